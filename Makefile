@@ -1,0 +1,33 @@
+# The README's commands. Every target first installs what is missing.
+BUILD_DIR := build
+ASAN_DIR := build-asan
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps build build-asan run test bench assets format
+
+deps:
+	@./tools/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPENDRA_SANITIZE=ON
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/pendra
+
+test: build build-asan
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./tools/run-benchmarks.sh $(BUILD_DIR)
+
+assets: build
+	./$(BUILD_DIR)/pendra_assetgen res
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
