@@ -1,0 +1,91 @@
+#include "lumo/texture.h"
+
+#include <SDL_image.h>
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lumo {
+
+namespace {
+
+const char* ScaleQualityHint(e_FilterMode filterMode) {
+    switch (filterMode) {
+        case FILTER_LINEAR:
+            return "1";
+        case FILTER_BEST:
+            return "2";
+        default:
+            return "0";
+    }
+}
+
+void StoreSize(const SDL_Surface* surface, int* width, int* height) {
+    if (width != nullptr) {
+        *width = surface->w;
+    }
+    if (height != nullptr) {
+        *height = surface->h;
+    }
+}
+
+// Frees the surface; a texture that cannot be made is fatal, like a missing picture.
+SDL_Texture* ConvertSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        printf("could not convert surface to texture\n");
+        exit(1);
+    }
+    return texture;
+}
+
+SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const SDL_Color& color,
+                               e_FilterMode filterMode) {
+    switch (filterMode) {
+        case FILTER_NEAREST:
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+            return TTF_RenderUTF8_Solid(font, text.c_str(), color);
+        case FILTER_LINEAR:
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+            return TTF_RenderUTF8_Blended(font, text.c_str(), color);
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+SDL_Texture* LoadSDLTexture(SDL_Renderer* renderer, const std::string& path,
+                            e_FilterMode filterMode, int* width, int* height) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        printf("could not load texture file %s\n", path.c_str());
+        exit(1);
+    }
+    StoreSize(surface, width, height);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, ScaleQualityHint(filterMode));
+    return ConvertSurface(renderer, surface);
+}
+
+SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
+                        const SDL_Color& color, e_FilterMode filterMode, int* width, int* height) {
+    SDL_Surface* surface = RenderTextSurface(font, text, color, filterMode);
+    if (surface == nullptr) {
+        printf("could not render text \"%s\"\n", text.c_str());
+        exit(1);
+    }
+    StoreSize(surface, width, height);
+    return ConvertSurface(renderer, surface);
+}
+
+unsigned int GetPixel(SDL_Surface* surface, int x, int y) {
+    const int bpp = surface->format->BytesPerPixel;
+    assert(bpp == 4);
+    assert(x >= 0 && x < surface->w && y >= 0 && y < surface->h);
+    const Uint8* pixels = static_cast<const Uint8*>(surface->pixels);
+    return pixels[y * surface->pitch + x * bpp];
+}
+
+}  // namespace lumo

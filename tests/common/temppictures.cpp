@@ -1,0 +1,53 @@
+#include "common/temppictures.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+void Require(bool ok, const char* what) {
+    if (!ok) {
+        fprintf(stderr, "TempPictures: %s failed: %s\n", what, SDL_GetError());
+        abort();
+    }
+}
+
+}  // namespace
+
+TempPictures::TempPictures() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "pendra-pictures-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    Require(mkdtemp(buffer.data()) != nullptr, "mkdtemp");
+    folder = buffer.data();
+}
+
+TempPictures::~TempPictures() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+std::string TempPictures::Write(const std::string& name, int width, int height,
+                                const std::function<Rgba(int x, int y)>& colorAt) const {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    Require(surface != nullptr, "SDL_CreateRGBSurfaceWithFormat");
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            const Rgba color = colorAt(x, y);
+            row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+        }
+    }
+    const std::string path = folder + "/" + name;
+    const int saved = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    Require(saved == 0, "IMG_SavePNG");
+    return path;
+}

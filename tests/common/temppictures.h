@@ -1,0 +1,30 @@
+#ifndef TESTS_COMMON_TEMPPICTURES_H
+#define TESTS_COMMON_TEMPPICTURES_H
+
+#include "common/softwarecanvas.h"
+
+#include <functional>
+#include <string>
+
+// A fresh temporary folder for pictures made by a test; removed with everything in it on
+// destruction.
+class TempPictures {
+public:
+    TempPictures();
+    ~TempPictures();
+
+    TempPictures(const TempPictures&) = delete;
+    TempPictures& operator=(const TempPictures&) = delete;
+
+    // Writes the PNG file name (inside the folder) of width x height pixels, pixel (x, y) being
+    // colorAt(x, y), and returns its full path.
+    std::string Write(const std::string& name, int width, int height,
+                      const std::function<Rgba(int x, int y)>& colorAt) const;
+
+    const std::string& GetFolder() const { return folder; }
+
+private:
+    std::string folder;
+};
+
+#endif
