@@ -1,0 +1,63 @@
+#ifndef LUMO_PROPERTIES_H
+#define LUMO_PROPERTIES_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+// Appends the lines of a text file to lines, without line ends and carriage returns.
+// Prints a message when the file cannot be opened.
+void file_to_vector(std::string path, std::vector<std::string>& lines);
+
+// String keys to string values with typed getters; also the configuration file format,
+// one property a line: "key" "value".
+class Properties {
+public:
+    Properties();
+    virtual ~Properties();
+
+    bool Exists(const std::string& key) const;
+    void Set(const std::string& key, const std::string& value);
+    // Stored as a default std::ostream writes a float: 640, -1, 0.25.
+    void Set(const std::string& key, float value);
+    void SetBool(const std::string& key, bool value);
+    void Remove(const std::string& key);
+
+    // The getters return the default only for absent keys; text that is not a number reads as 0.
+    // The reference stays valid until the key is changed or removed (or as long as the default).
+    const std::string& Get(const std::string& key, const std::string& defaultValue) const;
+    // True exactly for the stored text "true".
+    bool GetBool(const std::string& key, bool defaultValue) const;
+    float GetFloat(const std::string& key, float defaultValue) const;
+    // floor of the stored number, clamped to the int range; NaN gives 0.
+    int GetInt(const std::string& key, int defaultValue) const;
+
+    // Adds the entries of other whose keys are not present yet; reports the others.
+    void AddProperties(const Properties* other);
+    void AddProperties(const Properties& other);
+
+    const std::map<std::string, std::string>& GetProperties() const;
+
+    // Adds the file's properties (later lines win) and remembers path for SaveCurrentFile.
+    void LoadFile(const std::string& path);
+    // Replaces the file as a whole: on failure the old file stays as it was and a message
+    // names the path.
+    void SaveFile(const std::string& path) const;
+    // Saves to the path of the last LoadFile; does nothing before the first load.
+    void SaveCurrentFile() const;
+    // Writes the lines SaveFile would write to standard output.
+    void Print() const;
+
+    static const std::string emptyString;
+
+protected:
+    // Ordered by byte-wise key comparison, which is also the order of the saved file.
+    std::map<std::string, std::string> properties;
+    std::string currentFile;
+};
+
+}  // namespace lumo
+
+#endif

@@ -1,0 +1,213 @@
+#include "lumo/vector2.h"
+
+#include <cmath>
+#include <ostream>
+#include <stdexcept>
+
+namespace lumo {
+
+namespace {
+
+// 2pi as a float; it rounds up, so an angle just below 0 wrapped by it can land on it.
+constexpr float _TWO_PI = 6.2831855f;
+constexpr float _SMALL_VALUE = 1e-6f;
+
+float LengthOf(float x, float y) {
+    if (x == 0.0f && y == 0.0f) {
+        return 0.0f;
+    }
+    const double dx = x;
+    const double dy = y;
+    const float length = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return length < _SMALL_VALUE ? 0.0f : length;
+}
+
+}  // namespace
+
+Vector2::Vector2() : x(0.0f), y(0.0f) {}
+
+Vector2::Vector2(float value) : x(value), y(value) {}
+
+Vector2::Vector2(float x, float y) : x(x), y(y) {}
+
+Vector2::~Vector2() = default;
+
+Vector2& Vector2::operator=(float value) {
+    Set(value);
+    return *this;
+}
+
+void Vector2::Set(float value) {
+    x = value;
+    y = value;
+}
+
+Vector2& Vector2::operator+=(const Vector2& other) {
+    x += other.x;
+    y += other.y;
+    return *this;
+}
+
+Vector2& Vector2::operator-=(const Vector2& other) {
+    x -= other.x;
+    y -= other.y;
+    return *this;
+}
+
+Vector2& Vector2::operator*=(const Vector2& other) {
+    x *= other.x;
+    y *= other.y;
+    return *this;
+}
+
+Vector2& Vector2::operator/=(const Vector2& other) {
+    x /= other.x;
+    y /= other.y;
+    return *this;
+}
+
+Vector2& Vector2::operator*=(float scalar) {
+    x *= scalar;
+    y *= scalar;
+    return *this;
+}
+
+Vector2& Vector2::operator+=(float scalar) {
+    x += scalar;
+    y += scalar;
+    return *this;
+}
+
+Vector2 Vector2::operator+(const Vector2& other) const {
+    return Vector2(x + other.x, y + other.y);
+}
+
+Vector2 Vector2::operator-(const Vector2& other) const {
+    return Vector2(x - other.x, y - other.y);
+}
+
+Vector2 Vector2::operator*(float scalar) const {
+    return Vector2(x * scalar, y * scalar);
+}
+
+Vector2 Vector2::operator/(float scalar) const {
+    return Vector2(x / scalar, y / scalar);
+}
+
+Vector2 Vector2::operator-() const {
+    return Vector2(-x, -y);
+}
+
+bool Vector2::operator==(const Vector2& other) const {
+    return x == other.x && y == other.y;
+}
+
+bool Vector2::operator!=(const Vector2& other) const {
+    return !(*this == other);
+}
+
+float Vector2::GetDotProduct(const Vector2& other) const {
+    return x * other.x + y * other.y;
+}
+
+float Vector2::GetLength() const {
+    return LengthOf(x, y);
+}
+
+float Vector2::GetDistance(const Vector2& other) const {
+    return LengthOf(x - other.x, y - other.y);
+}
+
+float Vector2::GetAngle() const {
+    float angle = static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+    if (angle < 0.0f) {
+        angle += _TWO_PI;
+    }
+    // A tiny negative angle wraps onto 2pi itself, which is the same direction as 0;
+    // comparing with 0 also turns -0 into +0.
+    if (angle >= _TWO_PI || angle == 0.0f) {
+        return 0.0f;
+    }
+    return angle;
+}
+
+Vector2& Vector2::Rotate(float angle) {
+    const double cosine = std::cos(static_cast<double>(angle));
+    const double sine = std::sin(static_cast<double>(angle));
+    const double oldX = x;
+    const double oldY = y;
+    x = static_cast<float>(oldX * cosine - oldY * sine);
+    y = static_cast<float>(oldX * sine + oldY * cosine);
+    return *this;
+}
+
+Vector2 Vector2::GetRotated(float angle) const {
+    Vector2 rotated(x, y);
+    return rotated.Rotate(angle);
+}
+
+Vector2& Vector2::Normalize(const Vector2& fallback) {
+    if (IsNearZero()) {
+        x = fallback.x;
+        y = fallback.y;
+    } else {
+        ScaleToUnitLength();
+    }
+    return *this;
+}
+
+Vector2 Vector2::GetNormalized(const Vector2& fallback) const {
+    Vector2 normalized(x, y);
+    return normalized.Normalize(fallback);
+}
+
+Vector2& Vector2::Normalize() {
+    if (IsNearZero()) {
+        throw std::range_error("[Vector2::Normalize] Trying to normalize 0-vector");
+    }
+    ScaleToUnitLength();
+    return *this;
+}
+
+Vector2 Vector2::GetNormalized() const {
+    Vector2 normalized(x, y);
+    return normalized.Normalize();
+}
+
+Vector2& Vector2::NormalizeMax(float max) {
+    if (GetLength() > max) {
+        Normalize();
+        *this *= max;
+    }
+    return *this;
+}
+
+Vector2 Vector2::GetNormalizedMax(float max) const {
+    if (GetLength() > max) {
+        return GetNormalized() * max;
+    }
+    return Vector2(x, y);
+}
+
+Vector2 Vector2::GetDefaultVector() {
+    return Vector2(1.0f, 0.0f);
+}
+
+bool Vector2::IsNearZero() const {
+    return std::fabs(x) < _SMALL_VALUE && std::fabs(y) < _SMALL_VALUE;
+}
+
+void Vector2::ScaleToUnitLength() {
+    // Double precision keeps the squares of large components from overflowing.
+    const double dx = x;
+    const double dy = y;
+    const double inverseLength = 1.0 / std::sqrt(dx * dx + dy * dy);
+    x = static_cast<float>(dx * inverseLength);
+    y = static_cast<float>(dy * inverseLength);
+}
+
+std::ostream& operator<<(std::ostream& stream, const Vector2& vector) {
+    return stream << "(" << vector.x << ", " << vector.y << ")";
+}
+
+}  // namespace lumo
