@@ -1,0 +1,28 @@
+#ifndef MINIGAME_SKIRMO_SKIRMOCOMPUTERCHARACTERCONTROLLER_H
+#define MINIGAME_SKIRMO_SKIRMOCOMPUTERCHARACTERCONTROLLER_H
+
+#include <vector>
+
+#include "lumo/vector2.h"
+
+// What a defender asks of its character in one physics step.
+struct SkirmoDefenderIntent {
+    lumo::Vector2 walkDirection;  // a unit vector or zero
+    bool dash = false;
+    lumo::Vector2 dashDirection;  // a unit vector or zero; used only when dash is set
+};
+
+// The pull of the arena centre and the attacker and the push of nearby fellow defenders on a
+// defender at own (ground positions in metres); the leading defender is pulled harder towards
+// the attacker. A weighted mean of unit directions, so at most 1 long.
+lumo::Vector2 CalculateDefenderForce(const lumo::Vector2& own, const lumo::Vector2& attacker,
+                                     bool leading,
+                                     const std::vector<lumo::Vector2>& otherDefenders);
+
+// The defender's walk direction from its force, and a lunge at the attacker when it leads and
+// the attacker is close.
+SkirmoDefenderIntent DecideDefenderIntent(const lumo::Vector2& own, const lumo::Vector2& attacker,
+                                          bool leading,
+                                          const std::vector<lumo::Vector2>& otherDefenders);
+
+#endif
