@@ -1,0 +1,223 @@
+#include "lumo/game.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "lumo/mainloop.h"
+
+namespace lumo {
+
+namespace {
+
+const int _DEFAULT_WINDOW_WIDTH = 640;
+const int _DEFAULT_WINDOW_HEIGHT = 360;
+// SDL refuses to create windows above this size.
+const int _MAX_WINDOW_EXTENT = 16384;
+
+bool IsUsableWindowExtent(int extent) {
+    return extent > 0 && extent <= _MAX_WINDOW_EXTENT;
+}
+
+}  // namespace
+
+Game::Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
+           unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms)
+    : configuration(std::make_unique<Properties>()),
+      graphicsTimeStep_ms(graphicsTimeStep_ms),
+      physicsTimeStep_ms(physicsTimeStep_ms) {
+    assert(physicsTimeStep_ms > 0);
+    configuration->LoadFile(configPath);
+    int width = configuration->GetInt("graphics_resolution_custom_width", _DEFAULT_WINDOW_WIDTH);
+    int height = configuration->GetInt("graphics_resolution_custom_height", _DEFAULT_WINDOW_HEIGHT);
+    if (!IsUsableWindowExtent(width) || !IsUsableWindowExtent(height)) {
+        printf("window size %i x %i in %s is not usable, using %i x %i\n", width, height,
+               configPath.c_str(), _DEFAULT_WINDOW_WIDTH, _DEFAULT_WINDOW_HEIGHT);
+        width = _DEFAULT_WINDOW_WIDTH;
+        height = _DEFAULT_WINDOW_HEIGHT;
+    }
+    StartSDL(windowTitle, width, height, vsync);
+    ApplyConfiguredDisplayMode(width, height);
+    srand(SDL_GetTicks());
+    OpenJoyControllers();
+}
+
+Game::~Game() {
+    if (!fonts.empty()) {
+        printf("warning: fonts library not fully emptied at exit\n");
+        for (const auto& entry : fonts) {
+            TTF_CloseFont(entry.second);
+        }
+        fonts.clear();
+    }
+    CloseJoyControllers();
+    configuration.reset();
+    ExitSDL(sdlContext);
+}
+
+void Game::StartSDL(const std::string& windowTitle, int width, int height, bool vsync) {
+    if (InitSDL(sdlContext, windowTitle, width, height, vsync) != 0) {
+        // InitSDL has shut SDL down again; nothing else is open yet.
+        fflush(stdout);
+        exit(1);
+    }
+    int createdWidth = 0;
+    int createdHeight = 0;
+    SDL_GetWindowSize(sdlContext.window, &createdWidth, &createdHeight);
+    contextWidth = static_cast<uint32_t>(createdWidth);
+    contextHeight = static_cast<uint32_t>(createdHeight);
+    internalWidth = contextWidth;
+    internalHeight = contextHeight;
+    WindowResizedCallback(contextWidth, contextHeight);
+}
+
+void Game::Run() {
+    uint32_t now_ms = SDL_GetTicks();
+    startTime_ms = now_ms;
+    uint32_t frameStart_ms = now_ms;
+    bool quit = false;
+    while (!quit) {
+        SDL_RenderClear(sdlContext.renderer);
+        quit = PollEvents();
+        RunDuePhysicsSteps(now_ms);
+        const uint32_t delay_ms =
+            CalculateFrameLimiterDelay_ms(graphicsTimeStep_ms, frameStart_ms, SDL_GetTicks());
+        if (delay_ms > 0) {
+            SDL_Delay(delay_ms);
+        }
+        StepGraphicsTime();
+        // The next frame's clear and whatever it draws first expect this state.
+        SDL_SetRenderDrawColor(sdlContext.renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(sdlContext.renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderPresent(sdlContext.renderer);
+        now_ms = SDL_GetTicks();
+        frameStart_ms = now_ms;
+    }
+}
+
+// now_ms is the end of the previous frame, so the steps catch up with the clock as it was then.
+void Game::RunDuePhysicsSteps(uint32_t now_ms) {
+    const uint32_t count =
+        CalculatePhysicsStepsToRun(now_ms, startTime_ms, physicsTimeStep_ms, physicsTimeStepsDone);
+    for (uint32_t i = 0; i < count; ++i) {
+        StepPhysicsTime();
+        PostStepPhysicsTime();
+        ++physicsTimeStepsDone;
+    }
+}
+
+bool Game::PollEvents() {
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // A quit does not stop the draining: the remaining events still reach the input state.
+        quit = HandleEvent(event) || quit;
+    }
+    return quit;
+}
+
+bool Game::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_KEYDOWN:
+            if (event.key.repeat != 0) {
+                return false;
+            }
+            ProcessKeyDownEvent(event.key.keysym);
+            return event.key.keysym.sym == SDLK_F12;
+        case SDL_KEYUP:
+            ProcessKeyUpEvent(event.key.keysym);
+            return false;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                WindowResizedCallback(static_cast<unsigned int>(event.window.data1),
+                                      static_cast<unsigned int>(event.window.data2));
+            }
+            return false;
+        default:
+            HandleJoyControllerEvent(event);
+            return false;
+    }
+}
+
+void Game::TriggerExitEvent() {
+    SDL_Event event;
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void Game::OffsetStartTime(unsigned int ms) {
+    startTime_ms += ms;
+}
+
+void Game::StepPhysicsTime() {
+    OnStepPhysicsTime();
+}
+
+void Game::PostStepPhysicsTime() {
+    OnPostStepPhysicsTime();
+}
+
+void Game::StepGraphicsTime() {
+    OnStepGraphicsTime();
+}
+
+unsigned int Game::GetPhysicsTimeStep_ms() const {
+    return physicsTimeStep_ms;
+}
+
+unsigned int Game::GetPhysicsTimeStepsDone() const {
+    return physicsTimeStepsDone;
+}
+
+unsigned int Game::GetPhysicsTime_ms() const {
+    return physicsTimeStep_ms * physicsTimeStepsDone;
+}
+
+SDL_Window* Game::GetSDLWindow() const {
+    return sdlContext.window;
+}
+
+SDL_Renderer* Game::GetSDLRenderer() const {
+    return sdlContext.renderer;
+}
+
+SDLContext Game::GetSDLContext() const {
+    return sdlContext;
+}
+
+Properties* Game::GetConfiguration() const {
+    return configuration.get();
+}
+
+const Properties* Game::GetConfiguration_const() const {
+    return configuration.get();
+}
+
+void Game::CreateFont(int id, const std::string& path, int pointSize) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+    if (font == nullptr) {
+        printf("could not load font file %s\n", path.c_str());
+        fflush(stdout);
+        exit(1);
+    }
+    if (!fonts.emplace(id, font).second) {
+        TTF_CloseFont(font);
+    }
+}
+
+void Game::DeleteFont(int id) {
+    const auto entry = fonts.find(id);
+    assert(entry != fonts.end());
+    TTF_CloseFont(entry->second);
+    fonts.erase(entry);
+}
+
+TTF_Font* Game::GetFont(int id) const {
+    const auto entry = fonts.find(id);
+    assert(entry != fonts.end());
+    return entry->second;
+}
+
+}  // namespace lumo

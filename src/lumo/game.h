@@ -1,0 +1,174 @@
+#ifndef LUMO_GAME_H
+#define LUMO_GAME_H
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lumo/coordinate.h"
+#include "lumo/input.h"
+#include "lumo/properties.h"
+#include "lumo/sdlcontext.h"
+#include "lumo/viewport.h"
+
+namespace lumo {
+
+// One opened game controller. A slot whose controller was unplugged keeps its place with null
+// handles, so the controller numbers of the others do not change.
+struct JoyController {
+    SDL_Joystick* joystick = nullptr;          // owned by controller
+    SDL_GameController* controller = nullptr;  // null once the controller was removed
+    SDL_Haptic* haptic = nullptr;              // null when the controller cannot rumble
+    bool hasHaptic = false;
+    int hapticEffectId = -1;  // the last rumble effect created on haptic; -1 for none
+};
+
+// The engine's application base: owns the SDL window and renderer, the configuration, fonts by
+// id, the letterboxed viewport, the controllers and the input state, and runs the fixed-step
+// main loop. All times are SDL tick counts in milliseconds.
+class Game {
+public:
+    // Loads the configuration from configPath, opens the window and the controllers. An SDL
+    // start-up failure ends the process with status 1 after its message.
+    Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
+         unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms);
+    virtual ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Hooks for the application; the base versions do nothing.
+    virtual void OnStepPhysicsTime() {}
+    virtual void OnPostStepPhysicsTime() {}
+    virtual void OnStepGraphicsTime() {}
+    // Context pixels; the viewport is already updated when it is called.
+    virtual void OnWindowResized(unsigned int /*width*/, unsigned int /*height*/) {}
+
+    // The main loop; returns after the frame in which a quit was seen.
+    void Run();
+    // Drains the SDL event queue into the input and window state; true when a quit was seen.
+    bool PollEvents();
+    // Queues an SDL_QUIT that the next PollEvents sees.
+    void TriggerExitEvent();
+    // Holds physics time back by ms, e.g. to take a pause out of it.
+    void OffsetStartTime(unsigned int ms);
+
+    void StepPhysicsTime();
+    void PostStepPhysicsTime();
+    void StepGraphicsTime();
+    unsigned int GetPhysicsTimeStep_ms() const;
+    unsigned int GetPhysicsTimeStepsDone() const;
+    unsigned int GetPhysicsTime_ms() const;
+
+    SDL_Window* GetSDLWindow() const;
+    SDL_Renderer* GetSDLRenderer() const;
+    SDLContext GetSDLContext() const;
+    // Writable: the window code saves sizes and the display mode through it.
+    Properties* GetConfiguration() const;
+    const Properties* GetConfiguration_const() const;
+
+    // A file that does not open ends the process with status 1; an id already present keeps
+    // its font. The game object owns the font until DeleteFont.
+    void CreateFont(int id, const std::string& path, int pointSize);
+    // The id must be present.
+    void DeleteFont(int id);
+    // The id must be present; the font stays owned by the game object.
+    TTF_Font* GetFont(int id) const;
+
+    // Internal pixels; both must be above 0.
+    void SetInternalResolution(unsigned int width, unsigned int height);
+    // Borderless fullscreen on the display; saved in the configuration.
+    void SetFullscreen(unsigned int display);
+    // A window of width × height context pixels centred on display 0; saved in the configuration.
+    void SetWindowed(unsigned int width, unsigned int height);
+    // Context pixels; saves the size in the configuration and calls OnWindowResized.
+    void WindowResizedCallback(unsigned int width, unsigned int height);
+    void RecalculateViewport();
+
+    unsigned int GetContextWidth() const;
+    unsigned int GetContextHeight() const;
+    Coordinate GetContextSize() const;
+    unsigned int GetInternalWidth() const;
+    unsigned int GetInternalHeight() const;
+    SignedCoordinate GetInternalSize() const;
+    // Context pixels.
+    Rectangle GetMainViewport() const;
+    // Context pixels per internal pixel; at least 1.
+    unsigned int GetContextPixelsPerInternalPixel() const;
+    // Internal pixels left over by the whole-factor scaling, on each side.
+    float GetInternalMarginWidth() const;
+    float GetInternalMarginHeight() const;
+
+    // Context or viewport pixels to internal pixels.
+    SignedCoordinate ContextToInternalCoordinate(const Coordinate& context) const;
+    SignedCoordinate ViewportToInternalCoordinate(const Coordinate& viewportPoint) const;
+    // Internal pixels to context or viewport pixels; negative results read back as int32.
+    Coordinate InternalToContextCoordinate(const SignedCoordinate& internal) const;
+    Coordinate InternalToViewportCoordinate(const SignedCoordinate& internal) const;
+    Rectangle InternalToContextRectangle(const SignedRectangle& internal) const;
+    Rectangle InternalToViewportRectangle(const SignedRectangle& internal) const;
+
+    // Controller slots opened so far, including those whose controller was unplugged.
+    unsigned int GetNumJoyControllers() const;
+    // strength 0 … 1; does nothing for a controller without rumble.
+    void JoyRumble(int joyControllerID, float strength, unsigned int duration_ms) const;
+    const KeyInput& GetKeyInput() const;
+    KeyInput& GetKeyInput_nonconst();
+    void ResetKeyInput();
+    const JoyInput& GetJoyInput(unsigned int joyControllerIndex) const;
+    void ResetJoyInput(unsigned int joyControllerIndex);
+    // Player 0 is the keyboard, player n ≥ 1 controller slot n − 1.
+    Input GetInput(unsigned int player) const;
+    void ProcessKeyDownEvent(SDL_Keysym keysym);
+    void ProcessKeyUpEvent(SDL_Keysym keysym);
+    // joyControllerIndex is a controller slot; value is the SDL axis value / 32767.
+    void ProcessJoyControllerAxisEvent(unsigned int joyControllerIndex, SDL_GameControllerAxis axis,
+                                       float value);
+    // Button ids above 15 are ignored.
+    void ProcessJoyControllerButtonEvent(unsigned int joyControllerIndex, unsigned int buttonID,
+                                         bool pressed);
+
+private:
+    void StartSDL(const std::string& windowTitle, int width, int height, bool vsync);
+    void ApplyConfiguredDisplayMode(unsigned int width, unsigned int height);
+    void RunDuePhysicsSteps(uint32_t now_ms);
+    bool HandleEvent(const SDL_Event& event);
+    ViewportMapping GetViewportMapping() const;
+
+    void OpenJoyControllers();
+    void OpenJoyController(int deviceIndex);
+    void CloseJoyController(JoyController& joyController);
+    void CloseJoyControllers();
+    void HandleJoyControllerEvent(const SDL_Event& event);
+    // The slot of an open controller, or -1 for an instance id that is not open.
+    int FindJoyControllerSlot(SDL_JoystickID instanceId) const;
+
+    std::map<int, TTF_Font*> fonts;
+    std::unique_ptr<Properties> configuration;
+    uint32_t graphicsTimeStep_ms;  // least time from one frame's end to the next graphics step
+    uint32_t physicsTimeStep_ms;
+    uint32_t physicsTimeStepsDone = 0;
+    uint32_t startTime_ms = 0;  // the tick count that is physics time 0
+    SDLContext sdlContext;
+    uint32_t contextWidth = 0;
+    uint32_t contextHeight = 0;
+    uint32_t internalWidth = 0;
+    uint32_t internalHeight = 0;
+    Rectangle mainViewport;  // context pixels
+
+    // Mutable because a rumble, which callers see as const, records its effect id.
+    mutable std::vector<JoyController> joyControllers;
+    KeyInput keyInput;
+    std::vector<JoyInput> joyInputs;  // element k belongs to joyControllers[k]
+    // SDL reports controller events by instance id, which after a re-plug no longer matches a
+    // position in joyControllers.
+    std::map<SDL_JoystickID, unsigned int> joyControllerSlots;
+};
+
+}  // namespace lumo
+
+#endif

@@ -1,0 +1,147 @@
+#include <cassert>
+#include <cstdio>
+
+#include "lumo/game.h"
+
+namespace lumo {
+
+// Windowed for -1; a display that is not (or no longer) connected opens windowed too.
+void Game::ApplyConfiguredDisplayMode(unsigned int width, unsigned int height) {
+    const int display = configuration->GetInt("graphics_resolution_fullscreendisplay", -1);
+    if (display == -1) {
+        SetWindowed(width, height);
+        return;
+    }
+    if (display < 0 || display >= SDL_GetNumVideoDisplays()) {
+        printf("fullscreen display %i not found, opening windowed\n", display);
+        SetWindowed(width, height);
+        return;
+    }
+    SetFullscreen(static_cast<unsigned int>(display));
+}
+
+void Game::SetInternalResolution(unsigned int width, unsigned int height) {
+    assert(width > 0 && height > 0);
+    internalWidth = width;
+    internalHeight = height;
+    RecalculateViewport();
+}
+
+void Game::SetFullscreen(unsigned int display) {
+    SDL_SetWindowFullscreen(sdlContext.window, 0);
+    SDL_Rect bounds;
+    SDL_GetDisplayBounds(static_cast<int>(display), &bounds);
+    SDL_SetWindowPosition(sdlContext.window, bounds.x, bounds.y);
+    SDL_SetWindowSize(sdlContext.window, bounds.w, bounds.h);
+    // Borderless at the desktop's mode: the display's video mode is never changed.
+    SDL_SetWindowFullscreen(sdlContext.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    configuration->Set("graphics_resolution_fullscreendisplay", static_cast<float>(display));
+    configuration->SaveCurrentFile();
+}
+
+void Game::SetWindowed(unsigned int width, unsigned int height) {
+    SDL_SetWindowFullscreen(sdlContext.window, 0);
+    SDL_Rect bounds;
+    SDL_GetDisplayBounds(0, &bounds);
+    const int x = bounds.x + bounds.w / 2 - static_cast<int>(width / 2);
+    const int y = bounds.y + bounds.h / 2 - static_cast<int>(height / 2);
+    SDL_SetWindowPosition(sdlContext.window, x, y);
+    SDL_SetWindowSize(sdlContext.window, static_cast<int>(width), static_cast<int>(height));
+    configuration->Set("graphics_resolution_fullscreendisplay", -1.0f);
+    configuration->Set("graphics_resolution_custom_width", static_cast<float>(width));
+    configuration->Set("graphics_resolution_custom_height", static_cast<float>(height));
+    configuration->SaveCurrentFile();
+}
+
+void Game::WindowResizedCallback(unsigned int width, unsigned int height) {
+    contextWidth = width;
+    contextHeight = height;
+    // The engine scales by itself: the renderer draws in raw window pixels.
+    SDL_RenderSetLogicalSize(sdlContext.renderer, 0, 0);
+    SDL_RenderSetViewport(sdlContext.renderer, nullptr);
+    RecalculateViewport();
+    configuration->Set("graphics_resolution_custom_width", static_cast<float>(contextWidth));
+    configuration->Set("graphics_resolution_custom_height", static_cast<float>(contextHeight));
+    configuration->SaveCurrentFile();
+    OnWindowResized(contextWidth, contextHeight);
+}
+
+void Game::RecalculateViewport() {
+    mainViewport = CalculateViewport(contextWidth, contextHeight, internalWidth, internalHeight);
+    // The bars outside the viewport keep the frame's clear colour.
+    const SDL_Rect clip = {
+        static_cast<int>(mainViewport.position.x), static_cast<int>(mainViewport.position.y),
+        static_cast<int>(mainViewport.size.x), static_cast<int>(mainViewport.size.y)};
+    SDL_RenderSetClipRect(sdlContext.renderer, &clip);
+}
+
+unsigned int Game::GetContextWidth() const {
+    return contextWidth;
+}
+
+unsigned int Game::GetContextHeight() const {
+    return contextHeight;
+}
+
+Coordinate Game::GetContextSize() const {
+    return Coordinate(contextWidth, contextHeight);
+}
+
+unsigned int Game::GetInternalWidth() const {
+    return internalWidth;
+}
+
+unsigned int Game::GetInternalHeight() const {
+    return internalHeight;
+}
+
+SignedCoordinate Game::GetInternalSize() const {
+    return SignedCoordinate(static_cast<int32_t>(internalWidth),
+                            static_cast<int32_t>(internalHeight));
+}
+
+Rectangle Game::GetMainViewport() const {
+    return mainViewport;
+}
+
+ViewportMapping Game::GetViewportMapping() const {
+    return ViewportMapping(mainViewport, internalWidth, internalHeight);
+}
+
+unsigned int Game::GetContextPixelsPerInternalPixel() const {
+    return GetViewportMapping().GetPixelRatio();
+}
+
+float Game::GetInternalMarginWidth() const {
+    return GetViewportMapping().GetMarginWidth();
+}
+
+float Game::GetInternalMarginHeight() const {
+    return GetViewportMapping().GetMarginHeight();
+}
+
+SignedCoordinate Game::ContextToInternalCoordinate(const Coordinate& context) const {
+    return GetViewportMapping().ContextToInternal(context);
+}
+
+SignedCoordinate Game::ViewportToInternalCoordinate(const Coordinate& viewportPoint) const {
+    return GetViewportMapping().ViewportToInternal(viewportPoint);
+}
+
+Coordinate Game::InternalToContextCoordinate(const SignedCoordinate& internal) const {
+    return GetViewportMapping().InternalToContext(internal);
+}
+
+Coordinate Game::InternalToViewportCoordinate(const SignedCoordinate& internal) const {
+    return GetViewportMapping().InternalToViewport(internal);
+}
+
+Rectangle Game::InternalToContextRectangle(const SignedRectangle& internal) const {
+    return GetViewportMapping().InternalToContext(internal);
+}
+
+Rectangle Game::InternalToViewportRectangle(const SignedRectangle& internal) const {
+    return GetViewportMapping().InternalToViewport(internal);
+}
+
+}  // namespace lumo

@@ -1,0 +1,107 @@
+#ifndef LUMO_INPUT_H
+#define LUMO_INPUT_H
+
+#include <SDL.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lumo/vector2.h"
+
+namespace lumo {
+
+const unsigned int _CAPTURED_SDL_JOYBUTTONS_AMOUNT = 16;
+const unsigned int _INPUT_BUTTONS_AMOUNT = 256;
+
+// Pressed state of a watchlist of SDL keycodes; a key's position in the list is its button
+// number in an Input.
+class KeyInput {
+public:
+    KeyInput() = default;
+
+    // Appends Return, Escape, Space, the four arrows and a … z (positions 0 … 32).
+    void AddBasicKeysetToWatchlist();
+    // Appends the keycode, released, even when it is watched already.
+    void AddKeycodeToWatchlist(int keycode);
+    // index is the first position of the keycode, or 0 when it is not watched.
+    bool IsKeycodeInWatchlist(int keycode, unsigned int& index) const;
+    void RecordSDLKeyDown(SDL_Keysym keysym);
+    void RecordSDLKeyUp(SDL_Keysym keysym);
+    void Reset();
+    // False for keys that are not watched.
+    bool IsPressed(int keycode) const;
+
+    // Keycode and pressed state, in insertion order.
+    std::vector<std::pair<int, bool>> watchlist;
+
+private:
+    void Record(int keycode, bool pressed);
+};
+
+// State of one game controller. Stick and trigger vectors: raw (SDL value / 32767), after the
+// dead zones (length 0 … 1) and as a digital direction (components −1, 0, +1); y grows down.
+class JoyInput {
+public:
+    JoyInput();
+
+    // value is the SDL axis value / 32767; recomputes every processed vector and direction.
+    void RecordJoyControllerAxisEvent(SDL_GameControllerAxis axis, float value);
+    // buttonID is SDL's game-controller button number, below _CAPTURED_SDL_JOYBUTTONS_AMOUNT.
+    void RecordJoyControllerButtonEvent(unsigned int buttonID, bool pressed);
+    void Reset();
+
+    Vector2 leftStickRaw;
+    Vector2 leftStick;
+    Vector2 leftStickDirection;
+    Vector2 rightStickRaw;
+    Vector2 rightStick;
+    Vector2 rightStickDirection;
+    Vector2 triggersRaw;  // x: left trigger, y: right trigger (0 … 1)
+    Vector2 triggers;
+    Vector2 triggersDirection;
+    std::array<bool, _CAPTURED_SDL_JOYBUTTONS_AMOUNT> buttons;
+
+private:
+    void RecalculateProcessedVectors();
+};
+
+// One player's input as consumers read it, filled from the keyboard or a controller; copied by
+// value. Vector slots mean the same as in JoyInput.
+class Input {
+public:
+    Input();
+
+    void Reset();
+    // The arrows become the left stick; button i is watchlist position i.
+    void ImportFrom(const KeyInput& keys);
+    // Buttons 0 … 15 are the controller's; A confirms and B cancels.
+    void ImportFrom(const JoyInput& joy);
+    // Sums every vector (length limited to 1) and ORs the buttons; keeps this record's confirm
+    // and cancel numbers.
+    void CombineWith(const Input& other);
+
+    Vector2 leftStickRaw;
+    Vector2 leftStick;
+    Vector2 leftStickDirection;
+    Vector2 rightStickRaw;
+    Vector2 rightStick;
+    Vector2 rightStickDirection;
+    Vector2 triggersRaw;
+    Vector2 triggers;
+    Vector2 triggersDirection;
+    std::array<bool, _INPUT_BUTTONS_AMOUNT> buttons;
+    unsigned int confirmButton;  // index into buttons
+    unsigned int cancelButton;   // index into buttons
+    bool isKeyInput;             // true when the record came from the keyboard alone
+};
+
+// Configuration key of a button binding, e.g.
+// input_player0_controller1_function2_alternate0_buttonmapping.
+std::string GenerateInputPropertyString(unsigned int player, unsigned int controller,
+                                        unsigned int function, unsigned int alternate);
+
+}  // namespace lumo
+
+#endif

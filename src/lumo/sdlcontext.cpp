@@ -1,0 +1,88 @@
+#include "lumo/sdlcontext.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+namespace lumo {
+
+namespace {
+
+int FailAndQuit(SDLContext& context) {
+    if (context.renderer != nullptr) {
+        SDL_DestroyRenderer(context.renderer);
+    }
+    if (context.window != nullptr) {
+        SDL_DestroyWindow(context.window);
+    }
+    context = SDLContext();
+    SDL_Quit();
+    return 1;
+}
+
+// A machine without hardware acceleration still plays on SDL's software renderer.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
+    const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (renderer != nullptr) {
+        return renderer;
+    }
+    printf("SDL_CreateRenderer error: %s", SDL_GetError());
+    printf("; trying the software renderer\n");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+}
+
+}  // namespace
+
+int InitSDL(SDLContext& context, std::string title, int width, int height, bool vsync) {
+    if (SDL_Init(0) != 0) {
+        printf("SDL_Init error: %s", SDL_GetError());
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
+        printf("SDL_InitSubSystem: %s\n", SDL_GetError());
+        return FailAndQuit(context);
+    }
+    context.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      width, height, SDL_WINDOW_RESIZABLE);
+    if (context.window == nullptr) {
+        printf("SDL_CreateWindow error: %s", SDL_GetError());
+        return FailAndQuit(context);
+    }
+    context.renderer = CreateRenderer(context.window, vsync);
+    if (context.renderer == nullptr) {
+        printf("SDL_CreateRenderer error: %s", SDL_GetError());
+        return FailAndQuit(context);
+    }
+    SDL_SetRenderDrawColor(context.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(context.renderer);
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
+    if (SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER |
+                          SDL_INIT_EVENTS) < 0) {
+        printf("SDL_InitSubSystem: %s\n", SDL_GetError());
+        IMG_Quit();
+        return FailAndQuit(context);
+    }
+    if (TTF_Init() == -1) {
+        printf("TTF_Init: %s\n", SDL_GetError());
+        IMG_Quit();
+        return FailAndQuit(context);
+    }
+    return 0;
+}
+
+int ExitSDL(const SDLContext& context) {
+    IMG_Quit();
+    TTF_Quit();
+    // Renderer and window go before the video subsystem: quitting it frees every window, and
+    // the renderer still points at its window.
+    SDL_DestroyRenderer(context.renderer);
+    SDL_DestroyWindow(context.window);
+    SDL_QuitSubSystem(SDL_INIT_TIMER | SDL_INIT_VIDEO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER |
+                      SDL_INIT_EVENTS);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace lumo

@@ -1,0 +1,27 @@
+#ifndef LUMO_SDLCONTEXT_H
+#define LUMO_SDLCONTEXT_H
+
+#include <SDL.h>
+
+#include <string>
+
+namespace lumo {
+
+// The one window and its renderer; both null until InitSDL succeeds. Not owning: ExitSDL
+// destroys them.
+struct SDLContext {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+// Starts SDL, SDL_image and SDL_ttf and opens a resizable window of width × height context
+// pixels with a renderer (accelerated, or SDL's software renderer when that fails). Returns 0,
+// or 1 after printing the failure; SDL is shut down again and the context left null then.
+int InitSDL(SDLContext& context, std::string title, int width, int height, bool vsync);
+
+// Shuts down what InitSDL started and destroys the context's renderer and window. Returns 0.
+int ExitSDL(const SDLContext& context);
+
+}  // namespace lumo
+
+#endif
