@@ -1,0 +1,55 @@
+#include "world/circleseparation.h"
+
+namespace {
+
+// Sum and count of one circle's proposals; the mean is taken once every pair is seen.
+struct ProposalSum {
+    lumo::Vector2 sum;
+    unsigned int count = 0;
+
+    void Add(const lumo::Vector2& proposal) {
+        sum += proposal;
+        ++count;
+    }
+};
+
+}  // namespace
+
+bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo::Vector2& proposalA,
+                       lumo::Vector2& proposalB) {
+    const float reach = a.radius + b.radius;
+    const lumo::Vector2 apart = b.position - a.position;
+    if (apart.GetLength() >= reach) {
+        return false;
+    }
+    const float shareA = a.mass / (a.mass + b.mass);
+    const lumo::Vector2 middle = (a.position + b.position) * 0.5f;
+    const lumo::Vector2 normal = apart.GetNormalized(lumo::Vector2::GetDefaultVector());
+    const lumo::Vector2 touchA = middle - (normal * 0.5f) * reach;
+    const lumo::Vector2 touchB = middle + (normal * 0.5f) * reach;
+    proposalA = a.position * shareA + touchA * (1.0f - shareA);
+    proposalB = b.position * (1.0f - shareA) + touchB * shareA;
+    return true;
+}
+
+std::vector<CircleCouple> SeparateCircles(std::vector<CollisionCircle>& circles) {
+    std::vector<CircleCouple> couples;
+    std::vector<ProposalSum> proposals(circles.size());
+    for (std::size_t i = 0; i + 1 < circles.size(); ++i) {
+        for (std::size_t j = i + 1; j < circles.size(); ++j) {
+            lumo::Vector2 proposalI;
+            lumo::Vector2 proposalJ;
+            if (ProposeSeparation(circles[i], circles[j], proposalI, proposalJ)) {
+                proposals[i].Add(proposalI);
+                proposals[j].Add(proposalJ);
+                couples.push_back({i, j});
+            }
+        }
+    }
+    for (std::size_t k = 0; k < circles.size(); ++k) {
+        if (proposals[k].count > 0) {
+            circles[k].position = proposals[k].sum / static_cast<float>(proposals[k].count);
+        }
+    }
+    return couples;
+}

@@ -1,0 +1,34 @@
+#ifndef WORLD_CIRCLESEPARATION_H
+#define WORLD_CIRCLESEPARATION_H
+
+#include <cstddef>
+#include <vector>
+
+#include "lumo/vector2.h"
+
+// A collision circle as the separation sees it; metres.
+struct CollisionCircle {
+    lumo::Vector2 position;
+    float radius = 1.0f;
+    // Must be positive.
+    float mass = 1.0f;
+};
+
+// Two overlapping circles, by index, first < second.
+struct CircleCouple {
+    std::size_t first;
+    std::size_t second;
+};
+
+// The positions at which two circles propose to stand so that half of their overlap is gone, the
+// heavier one moving less. False, with the proposals untouched, when they do not overlap
+// (touching circles do not). Coincident centres part along the x axis, a to the left.
+bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo::Vector2& proposalA,
+                       lumo::Vector2& proposalB);
+
+// One pass over every pair: each overlapping circle moves to the mean of the positions its pairs
+// proposed (computed from the positions before the pass); others stay. Returns the overlapping
+// pairs in discovery order.
+std::vector<CircleCouple> SeparateCircles(std::vector<CollisionCircle>& circles);
+
+#endif

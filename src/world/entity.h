@@ -1,0 +1,38 @@
+#ifndef WORLD_ENTITY_H
+#define WORLD_ENTITY_H
+
+#include <memory>
+#include <vector>
+
+#include "lumo/properties.h"
+#include "world/component.h"
+
+// A game object: a bag of components plus a free-form property store.
+class Entity {
+public:
+    Entity();
+    virtual ~Entity();
+
+    // Appends and takes ownership; a second component of a kind already present is kept too.
+    void AddAndManageComponent(Component* component);
+
+    // The first component of that kind, in order of addition, or null.
+    Component* GetComponentIfExists(e_ComponentType type);
+    Component* GetComponentIfExists_const(e_ComponentType type) const;
+
+    // The same lookup, cast to the record of T's kind.
+    template <typename T>
+    T* GetComponentIfExists() {
+        return static_cast<T*>(GetComponentIfExists(T::componentType));
+    }
+    template <typename T>
+    const T* GetComponentIfExists_const() const {
+        return static_cast<const T*>(GetComponentIfExists_const(T::componentType));
+    }
+
+    lumo::Properties properties;
+    // In order of addition; owned.
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+#endif

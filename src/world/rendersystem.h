@@ -1,0 +1,106 @@
+#ifndef WORLD_RENDERSYSTEM_H
+#define WORLD_RENDERSYSTEM_H
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "lumo/sprite.h"
+#include "lumo/vector2.h"
+#include "world/components.h"
+#include "world/physicssystem.h"
+#include "world/system.h"
+
+namespace lumo {
+class Game;
+}
+class Entity;
+class Stage;
+
+// A light remembered for this frame's glow pass.
+struct LightQueueEntry {
+    // Centre, in renderer pixels.
+    lumo::Vector2 position;
+    // In renderer pixels.
+    float radius = 0.0f;
+    // Red, green, blue of the light.
+    std::array<float, 3> color = {0.0f, 0.0f, 0.0f};
+};
+
+// Draws the stage once per frame: shadows and sprites in isometric back-to-front order through
+// the last camera entity, then darkens and tints the viewport with a lightmap built on the CPU
+// and adds glows over the lights.
+class RenderSystem : public System {
+public:
+    // Neither is owned. Loads the engine pictures under res/engine/gfx relative to the working
+    // directory and ends the process when one is missing.
+    RenderSystem(const lumo::Game* game, Stage* stage);
+
+    // Nothing to simulate.
+    void StepPhysicsTime() override;
+    // Draws the frame into the game's main viewport.
+    void StepGraphicsTime() override;
+
+    virtual ~RenderSystem();
+
+    // Remakes the lightmap for the game's current main viewport, which must already have its new
+    // size; the arguments are not used.
+    void OnWindowResized(unsigned int width, unsigned int height);
+
+    // The blob under an entity: 2 x size metres wide and size high, displaced with the entity's
+    // height. The intensity does not change the drawing.
+    void DrawShadow(const CameraComponent* camera, const PositionComponent* cameraPosition,
+                    const PositionComponent* position, float size, float intensity);
+
+    // Makes the lightmap surface and texture at the viewport's size divided by the lightmap
+    // divisor; the arguments are not used. A viewport narrower or lower than the divisor gets no
+    // lightmap, and lighting pauses until the next resize makes one.
+    void CreateResizableLightingAssets(unsigned int width, unsigned int height);
+    void DeleteResizableLightingAssets();
+
+    // Stamps a light (centre and radius in renderer pixels) into the lightmap and, when glow is
+    // set, queues it for the glow pass even when it lies outside the viewport.
+    void DrawLight(const lumo::Vector2& position, float radius, std::array<float, 3> color,
+                   bool glow) const;
+    // Ambient mix, the multiply of the lightmap over the viewport, then the queued glows.
+    void RenderLightingResult();
+
+    // Null while there is no lightmap.
+    const SDL_Surface* GetLightmapSurface() const { return lightmapSurface.get(); }
+    const std::vector<LightQueueEntry>& GetLightQueue() const { return lightQueue; }
+
+private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    bool HasLightmap() const;
+    void PrepareLighting();
+    void DrawScene(const CameraComponent& camera, const PositionComponent& cameraPosition);
+    void DrawEntity(Entity& entity, const CameraComponent& camera,
+                    const PositionComponent& cameraPosition);
+    void StampLights(const CameraComponent& camera, const PositionComponent& cameraPosition);
+    void DrawGlows();
+
+    const lumo::Game* game;
+    Stage* stage;
+    std::unique_ptr<lumo::Sprite> shadowSprite;
+    bool lightingEnabled = true;
+    // Screen pixels per lightmap pixel, per axis.
+    int lightmapDivisor = 8;
+    // Bits per lightmap pixel.
+    int lightmapDepth = 32;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> lightmapSurface;
+    std::unique_ptr<SDL_Texture, TextureDeleter> lightmapTexture;
+    std::unique_ptr<SDL_Surface, SurfaceDeleter> lightImage;
+    std::unique_ptr<lumo::Sprite> highlightSprite;
+    // Filled by the const DrawLight.
+    mutable std::vector<LightQueueEntry> lightQueue;
+};
+
+#endif
