@@ -1,0 +1,34 @@
+#ifndef LUMO_GUI_GUISTYLE_H
+#define LUMO_GUI_GUISTYLE_H
+
+#include <array>
+#include <cstdint>
+
+namespace lumo {
+namespace gui {
+
+// The colours of one bevelled rectangle: red, green, blue, each 0 to 1.
+struct ShadedColorSet {
+    std::array<float, 3> fillColor{};
+    std::array<float, 3> spareColor{};      // carried along; nothing draws it
+    std::array<float, 3> lightEdgeColor{};  // top and left strips
+    std::array<float, 3> darkEdgeColor{};   // bottom and right strips
+};
+
+// Copied by value into the Gui. The default constructor sets only margin and spacing; the
+// creator of the Gui fills every colour (they start black).
+struct GuiStyle {
+    ShadedColorSet panelColors;
+    ShadedColorSet buttonIdleColors;
+    ShadedColorSet buttonFocussedColors;
+    ShadedColorSet buttonPressedColors;
+    std::array<float, 3> textColor{};
+    std::array<float, 3> spareColor{};  // nothing reads it
+    int32_t margin = 2;                 // internal pixels between a panel's edge and its children
+    int32_t spacing = 1;                // internal pixels between stacked children
+};
+
+}  // namespace gui
+}  // namespace lumo
+
+#endif

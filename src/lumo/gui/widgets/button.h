@@ -1,0 +1,48 @@
+#ifndef LUMO_GUI_WIDGETS_BUTTON_H
+#define LUMO_GUI_WIDGETS_BUTTON_H
+
+#include <cstdint>
+#include <memory>
+
+#include <boost/signals2/signal.hpp>
+
+#include "lumo/gui/widgets/view.h"
+
+namespace lumo {
+namespace gui {
+
+enum e_ButtonActivityState : int32_t {
+    BUTTON_IDLE = 0,
+    BUTTON_FOCUSSED = 1,  // focussed, or released after a press
+    BUTTON_PRESSED = 2,   // confirm held down while focussed
+};
+
+// A leaf that clicks when the confirm button is released while it is the selected leaf.
+class Button : public View {
+public:
+    // rectangle: internal pixels relative to the parent.
+    Button(lumo::Game* game, Gui* gui, const lumo::SignedRectangle& rectangle);
+
+    // A bevelled rectangle in the style's colours for the activity state.
+    void Draw(const lumo::SignedCoordinate& offset) override;
+    // Confirm press: pressed. Confirm release: focussed, then clickedSignal. Others are ignored.
+    void ProcessEvent(std::shared_ptr<Event> event) override;
+    void OnFocus() override;
+    void OnLoseFocus() override;
+
+    // Every state change goes through here, so subclasses see all of them. Returns true.
+    virtual bool SetActivityState(e_ButtonActivityState state);
+    e_ButtonActivityState GetActivityState() const;
+
+    // Slots run in connection order; the button stays alive while a click is delivered, even if
+    // a slot replaces the page that holds it.
+    boost::signals2::signal<void()> clickedSignal;
+
+protected:
+    e_ButtonActivityState activityState;
+};
+
+}  // namespace gui
+}  // namespace lumo
+
+#endif
