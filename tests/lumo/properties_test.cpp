@@ -1,0 +1,440 @@
+#include "lumo/properties.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using lumo::Properties;
+
+// A fresh folder under the system's temporary directory, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "lumo_properties_XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    std::string File(const std::string& name) const { return (path / name).string(); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    fs::path path;
+};
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Properties LoadText(const TempFolder& folder, const std::string& text) {
+    const std::string path = folder.File("pendra.config");
+    WriteText(path, text);
+    Properties properties;
+    properties.LoadFile(path);
+    return properties;
+}
+
+TEST(Properties, LoadReadsOnlyLinesWithKeyAndValueInQuotes) {
+    struct Case {
+        const char* line;
+        const char* key;
+        const char* value;  // null: the line is not a property
+    };
+    const Case cases[] = {
+        {"\"graphics_resolution_custom_width\" \"1280\"", "graphics_resolution_custom_width",
+         "1280"},
+        {"\"graphics_resolution_custom_width\" \"1280\"\r", "graphics_resolution_custom_width",
+         "1280"},
+        {"\"k\r\" \"v\rw\"", "k", "vw"},
+        {"# \"a\" \"b\"", "a", "b"},
+        {"\"a\"=\"b\" trailing \"text\"", "a", "b"},
+        {"\" spaced key \" \" spaced value \"", " spaced key ", " spaced value "},
+        {"\"a\"\"b\"", "a", "b"},
+        {"width=640", "width", nullptr},
+        {"\"a\" \"\"", "a", nullptr},
+        {"\"\" \"b\"", "", nullptr},
+        {"\"a\" \"b", "a", nullptr},
+        {"\"a\"", "a", nullptr},
+        {"", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempFolder folder;
+        const Properties properties = LoadText(folder, std::string(c.line) + "\n");
+        if (c.value == nullptr) {
+            EXPECT_TRUE(properties.GetProperties().empty());
+        } else {
+            EXPECT_EQ(1u, properties.GetProperties().size());
+            EXPECT_EQ(c.value, properties.Get(c.key, "absent"));
+        }
+    }
+}
+
+TEST(Properties, LaterLineWins) {
+    TempFolder folder;
+    const Properties properties = LoadText(folder, "\"a\" \"1\"\n\"b\" \"2\"\n\"a\" \"3\"");
+    EXPECT_EQ("3", properties.Get("a", ""));
+    EXPECT_EQ("2", properties.Get("b", ""));
+}
+
+TEST(Properties, LoadKeepsEntriesTheFileDoesNotSet) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    WriteText(path, "\"a\" \"from file\"\r\n\"b\" \"2\"\r\n");
+    Properties properties;
+    properties.Set("a", std::string("old"));
+    properties.Set("c", std::string("kept"));
+    properties.LoadFile(path);
+    EXPECT_EQ("from file", properties.Get("a", ""));
+    EXPECT_EQ("2", properties.Get("b", ""));
+    EXPECT_EQ("kept", properties.Get("c", ""));
+}
+
+TEST(Properties, OverlongLineIsSkippedAndReadingGoesOn) {
+    TempFolder folder;
+    const std::string filler(32767, 'x');
+    const Properties properties = LoadText(
+        folder, "\"before\" \"1\"\n" + filler + "\n\"long\" \"" + filler + "\"\n\"after\" \"2\"\n");
+    EXPECT_EQ("1", properties.Get("before", ""));
+    EXPECT_FALSE(properties.Exists("long"));
+    EXPECT_EQ("2", properties.Get("after", ""));
+    EXPECT_EQ(2u, properties.GetProperties().size());
+}
+
+TEST(Properties, LongestReadableLineIsStillAProperty) {
+    TempFolder folder;
+    // Quotes, key and space take 6 characters: the whole line is 32766 long.
+    const std::string value(32760, 'v');
+    const Properties properties = LoadText(folder, "\"k\" \"" + value + "\"\r\n");
+    EXPECT_EQ(value, properties.Get("k", ""));
+}
+
+TEST(Properties, MissingFileIsReportedAndLeavesTheStore) {
+    TempFolder folder;
+    const std::string path = folder.File("missing.config");
+    Properties properties;
+    properties.Set("a", std::string("1"));
+    testing::internal::CaptureStdout();
+    properties.LoadFile(path);
+    EXPECT_EQ("file not found or empty! " + path + "\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("1", properties.Get("a", ""));
+    EXPECT_EQ(640, properties.GetInt("graphics_resolution_custom_width", 640));
+}
+
+TEST(Properties, EmptyFileLoadsSilently) {
+    TempFolder folder;
+    const std::string path = folder.File("empty.config");
+    WriteText(path, "");
+    Properties properties;
+    testing::internal::CaptureStdout();
+    properties.LoadFile(path);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(properties.GetProperties().empty());
+}
+
+TEST(FileToVector, AppendsLinesWithoutCarriageReturns) {
+    TempFolder folder;
+    const std::string path = folder.File("lines.txt");
+    WriteText(path, "one\r\n\r\nt\rwo\nlast without line feed");
+    std::vector<std::string> lines = {"already there"};
+    lumo::file_to_vector(path, lines);
+    const std::vector<std::string> expected = {"already there", "one", "", "two",
+                                               "last without line feed"};
+    EXPECT_EQ(expected, lines);
+}
+
+TEST(Properties, SetFloatWritesLikeADefaultStream) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{640.0f, "640"},   {-1.0f, "-1"},       {0.25f, "0.25"},
+                          {1280.0f, "1280"}, {0.1f, "0.1"},       {1234567.0f, "1.23457e+06"},
+                          {1e-5f, "1e-05"},  {2.5e6f, "2.5e+06"}, {0.0f, "0"}};
+    for (const Case& c : cases) {
+        Properties properties;
+        properties.Set("k", c.value);
+        EXPECT_EQ(c.text, properties.Get("k", "")) << c.value;
+    }
+}
+
+TEST(Properties, GetIntFloorsAndClampsToTheIntRange) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"640", 640},
+        {"-1", -1},
+        {"2.7", 2},
+        {"-0.5", -1},
+        {"12abc", 12},
+        {"abc", 0},
+        {"1e30", INT_MAX},
+        {"-1e30", INT_MIN},
+        {"inf", INT_MAX},
+        {"-inf", INT_MIN},
+        {"nan", 0},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-2147483649.5", INT_MIN},
+    };
+    for (const Case& c : cases) {
+        Properties properties;
+        properties.Set("k", std::string(c.text));
+        EXPECT_EQ(c.expected, properties.GetInt("k", 5)) << c.text;
+    }
+}
+
+TEST(Properties, TypedGettersUseTheDefaultOnlyForAbsentKeys) {
+    Properties properties;
+    EXPECT_EQ(5, properties.GetInt("absent", 5));
+    EXPECT_EQ(2.5f, properties.GetFloat("absent", 2.5f));
+    EXPECT_TRUE(properties.GetBool("absent", true));
+    const std::string fallback = "fallback";
+    EXPECT_EQ(&fallback, &properties.Get("absent", fallback));
+
+    properties.Set("word", std::string("abc"));
+    EXPECT_EQ(0, properties.GetInt("word", 5));
+    EXPECT_EQ(0.0f, properties.GetFloat("word", 2.5f));
+    properties.Set("w", 1280.0f);
+    EXPECT_EQ(1280, properties.GetInt("w", 0));
+    properties.Set("d", -1.0f);
+    EXPECT_EQ(-1, properties.GetInt("d", 5));
+    properties.Set("f", std::string("0.75xyz"));
+    EXPECT_EQ(0.75f, properties.GetFloat("f", 0.0f));
+}
+
+TEST(Properties, GetBoolIsTrueOnlyForLowerCaseTrue) {
+    struct Case {
+        const char* text;
+        bool expected;
+    };
+    const Case cases[] = {{"true", true},  {"false", false}, {"TRUE", false},
+                          {"True", false}, {"1", false},     {"yes", false}};
+    for (const Case& c : cases) {
+        Properties properties;
+        properties.Set("k", std::string(c.text));
+        EXPECT_EQ(c.expected, properties.GetBool("k", true)) << c.text;
+    }
+    Properties properties;
+    properties.SetBool("on", true);
+    properties.SetBool("off", false);
+    EXPECT_EQ("true", properties.Get("on", ""));
+    EXPECT_EQ("false", properties.Get("off", ""));
+}
+
+TEST(Properties, SetReplacesAndRemoveErases) {
+    Properties properties;
+    properties.Set("k", std::string("1"));
+    properties.Set("k", std::string("2"));
+    EXPECT_EQ("2", properties.Get("k", ""));
+    EXPECT_TRUE(properties.Exists("k"));
+    properties.Remove("k");
+    EXPECT_FALSE(properties.Exists("k"));
+    properties.Remove("k");
+    EXPECT_TRUE(properties.GetProperties().empty());
+}
+
+TEST(Properties, AddPropertiesKeepsExistingValuesAndReportsThem) {
+    Properties target;
+    target.Set("shared", std::string("mine"));
+    target.Set("own", std::string("1"));
+    Properties other;
+    other.Set("shared", std::string("theirs"));
+    other.Set("new", std::string("2"));
+
+    testing::internal::CaptureStdout();
+    target.AddProperties(other);
+    target.AddProperties(nullptr);
+    EXPECT_EQ("property shared already defined\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("mine", target.Get("shared", ""));
+    EXPECT_EQ("2", target.Get("new", ""));
+    EXPECT_EQ(3u, target.GetProperties().size());
+
+    Properties copy;
+    copy.AddProperties(&other);
+    EXPECT_EQ(other.GetProperties(), copy.GetProperties());
+}
+
+TEST(Properties, SaveWritesEntriesSortedByBytes) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    Properties properties;
+    properties.Set("a", std::string("lower"));
+    properties.Set("Z", std::string("upper"));
+    properties.Set("\xc3\xa9t\xc3\xa9", std::string("beyond ASCII"));
+    properties.Set("_", std::string("underscore"));
+    properties.SaveFile(path);
+    EXPECT_EQ(
+        "\"Z\" \"upper\"\n\"_\" \"underscore\"\n\"a\" \"lower\"\n\"\xc3\xa9t\xc3\xa9\" \"beyond "
+        "ASCII\"\n",
+        ReadText(path));
+    const std::vector<std::string> onlyTheFile = {"pendra.config"};
+    EXPECT_EQ(onlyTheFile, folder.Entries());
+
+    testing::internal::CaptureStdout();
+    properties.Print();
+    EXPECT_EQ(ReadText(path), testing::internal::GetCapturedStdout());
+}
+
+TEST(Properties, SaveAndLoadKeepEveryNonEmptyEntry) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    Properties saved;
+    saved.Set("graphics_resolution_custom_width", 1280.0f);
+    saved.Set("graphics_resolution_fullscreendisplay", -1.0f);
+    saved.Set("with spaces", std::string(" a b "));
+    saved.Set("empty", std::string(""));
+    saved.SaveFile(path);
+
+    Properties loaded;
+    loaded.LoadFile(path);
+    Properties expected = saved;
+    expected.Remove("empty");
+    EXPECT_EQ(expected.GetProperties(), loaded.GetProperties());
+}
+
+TEST(Properties, SaveCurrentFileWritesToTheLoadedPath) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    WriteText(path, "# comment\n\"b\" \"2\"\n\"a\" \"1\"\n");
+    Properties properties;
+    properties.LoadFile(path);
+    properties.Set("c", 3.0f);
+    properties.SaveCurrentFile();
+    EXPECT_EQ("\"a\" \"1\"\n\"b\" \"2\"\n\"c\" \"3\"\n", ReadText(path));
+
+    // A path that could not be read is still the one to save to.
+    const std::string created = folder.File("created.config");
+    Properties fresh;
+    testing::internal::CaptureStdout();
+    fresh.LoadFile(created);
+    testing::internal::GetCapturedStdout();
+    fresh.Set("x", std::string("y"));
+    fresh.SaveCurrentFile();
+    EXPECT_EQ("\"x\" \"y\"\n", ReadText(created));
+}
+
+TEST(Properties, SaveCurrentFileBeforeAnyLoadDoesNothing) {
+    TempFolder folder;
+    Properties properties;
+    properties.Set("a", std::string("1"));
+    testing::internal::CaptureStdout();
+    properties.SaveCurrentFile();
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+TEST(Properties, SaveIntoAFolderThatCannotBeWrittenIsReported) {
+    TempFolder folder;
+    const std::string regularFile = folder.File("not_a_folder");
+    WriteText(regularFile, "x");
+    const std::string paths[] = {regularFile + "/pendra.config",
+                                 folder.File("missing/pendra.config")};
+    for (const std::string& path : paths) {
+        Properties properties;
+        properties.Set("a", std::string("1"));
+        testing::internal::CaptureStdout();
+        properties.SaveFile(path);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(0u, output.find("could not save configuration file " + path + ": ")) << output;
+        EXPECT_EQ(1, std::count(output.begin(), output.end(), '\n')) << output;
+        EXPECT_EQ('\n', output.back());
+    }
+    EXPECT_EQ("x", ReadText(regularFile));
+}
+
+TEST(Properties, FailedSaveLeavesTheOldFileAsItWas) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    const std::string old = "# hand-written\n\"a\" \"old\"\n";
+    WriteText(path, old);
+    // A folder in the way of the temporary file makes the save fail before the file is touched.
+    fs::create_directory(path + ".tmp");
+    Properties properties;
+    properties.Set("a", std::string("new"));
+    testing::internal::CaptureStdout();
+    properties.SaveFile(path);
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find(path));
+    EXPECT_EQ(old, ReadText(path));
+}
+
+TEST(Properties, DiskFullDuringSaveLeavesTheOldFileAndNoTemporary) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    const std::string old = "\"a\" \"old\"\n";
+    WriteText(path, old);
+    Properties properties;
+    properties.Set("a", std::string(4096, 'n'));
+
+    // A file size limit makes the write fail half-way, as a full disk would.
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    testing::internal::CaptureStdout();
+    properties.SaveFile(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(0u, output.find("could not save configuration file " + path + ": ")) << output;
+    EXPECT_EQ(old, ReadText(path));
+    const std::vector<std::string> onlyTheFile = {"pendra.config"};
+    EXPECT_EQ(onlyTheFile, folder.Entries());
+}
+
+TEST(Properties, SaveReplacesTheFileALinkPointsToAndKeepsItsPermissions) {
+    TempFolder folder;
+    const std::string target = folder.File("real.config");
+    const std::string link = folder.File("pendra.config");
+    WriteText(target, "\"a\" \"old\"\n");
+    chmod(target.c_str(), 0600);
+    fs::create_symlink(target, link);
+
+    Properties properties;
+    properties.Set("a", std::string("new"));
+    properties.SaveFile(link);
+
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ("\"a\" \"new\"\n", ReadText(target));
+    struct stat status;
+    ASSERT_EQ(0, stat(target.c_str(), &status));
+    EXPECT_EQ(0600u, status.st_mode & 07777u);
+}
+
+}  // namespace
