@@ -1,6 +1,8 @@
 #include "minigame_skirmo/skirmocomputercharactercontroller.h"
 
 #include "lumo/utils.h"
+#include "minigame_skirmo/skirmo.h"
+#include "minigame_skirmo/skirmocharacter.h"
 
 namespace {
 const float _CENTRE_PULL = 0.5f;
@@ -64,4 +66,33 @@ SkirmoDefenderIntent DecideDefenderIntent(const lumo::Vector2& own, const lumo::
         intent.dashDirection = toTarget.GetNormalized(zero);
     }
     return intent;
+}
+
+SkirmoComputerCharacterController::SkirmoComputerCharacterController(lumo::Game* game,
+                                                                     SkirmoMinigame* minigame,
+                                                                     SkirmoCharacter* character)
+    : game(game), minigame(minigame), character(character) {}
+
+void SkirmoComputerCharacterController::StepPhysicsTime() {
+    const lumo::Vector2 own = character->GetCurrentPositionXY();
+    const lumo::Vector2 attacker =
+        minigame->GetClosestCharacter(TEAM_ATTACKER, own)->GetCurrentPositionXY();
+    // Exactly one defender leads: the one nearest to the attacker.
+    const bool leading = minigame->GetClosestCharacter(TEAM_DEFENDER, attacker) == character;
+    SkirmoDefenderIntent intent =
+        DecideDefenderIntent(own, attacker, leading, GetOtherDefenderPositions());
+    character->SetInputDirection(intent.walkDirection);
+    if (intent.dash) {
+        character->RequestDashMove(intent.dashDirection);
+    }
+}
+
+std::vector<lumo::Vector2> SkirmoComputerCharacterController::GetOtherDefenderPositions() const {
+    std::vector<lumo::Vector2> positions;
+    for (SkirmoCharacter* defender : minigame->GetCharacters(TEAM_DEFENDER)) {
+        if (defender != character) {
+            positions.push_back(defender->GetCurrentPositionXY());
+        }
+    }
+    return positions;
 }

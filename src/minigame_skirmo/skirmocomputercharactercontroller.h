@@ -5,6 +5,12 @@
 
 #include "lumo/vector2.h"
 
+namespace lumo {
+class Game;
+}
+class SkirmoCharacter;
+class SkirmoMinigame;
+
 // What a defender asks of its character in one physics step.
 struct SkirmoDefenderIntent {
     lumo::Vector2 walkDirection;  // a unit vector or zero
@@ -24,5 +30,25 @@ lumo::Vector2 CalculateDefenderForce(const lumo::Vector2& own, const lumo::Vecto
 SkirmoDefenderIntent DecideDefenderIntent(const lumo::Vector2& own, const lumo::Vector2& attacker,
                                           bool leading,
                                           const std::vector<lumo::Vector2>& otherDefenders);
+
+// Steers one defender: towards the centre and the attacker, away from its fellow defenders, and
+// at the attacker in a dash when it is the defender nearest to it.
+class SkirmoComputerCharacterController {
+public:
+    // None is owned; game is kept for symmetry with the player's controller.
+    SkirmoComputerCharacterController(lumo::Game* game, SkirmoMinigame* minigame,
+                                      SkirmoCharacter* character);
+    virtual ~SkirmoComputerCharacterController() = default;
+
+    // Once per running physics step, after the player's controller.
+    virtual void StepPhysicsTime();
+
+private:
+    std::vector<lumo::Vector2> GetOtherDefenderPositions() const;
+
+    lumo::Game* game;
+    SkirmoMinigame* minigame;
+    SkirmoCharacter* character;
+};
 
 #endif

@@ -1,5 +1,8 @@
 #include "minigame_skirmo/skirmoplayercharactercontroller.h"
 
+#include "lumo/game.h"
+#include "minigame_skirmo/skirmocharacter.h"
+
 namespace {
 // The camera views the world turned by an eighth of a turn.
 const float _CAMERA_COMPENSATION_ANGLE = -0.7853982f;
@@ -13,4 +16,29 @@ lumo::Vector2 CalculatePlayerWalkDirection(const lumo::Vector2& keyboardDirectio
         direction = (direction + stick).GetNormalized(lumo::Vector2(0.0f, 0.0f));
     }
     return direction.GetRotated(_CAMERA_COMPENSATION_ANGLE);
+}
+
+SkirmoPlayerCharacterController::SkirmoPlayerCharacterController(lumo::Game* game,
+                                                                 SkirmoCharacter* character)
+    : game(game), character(character) {}
+
+void SkirmoPlayerCharacterController::StepPhysicsTime() {
+    const bool hasController = game->GetNumJoyControllers() > 0;
+    // Player 1 is the first controller; it is only asked for when there is one.
+    const lumo::Input controllerInput = hasController ? game->GetInput(1) : lumo::Input();
+    const lumo::Vector2 direction = CalculatePlayerWalkDirection(
+        game->GetInput(0).leftStickDirection, hasController, controllerInput.leftStick);
+    if (IsDashWanted(hasController, controllerInput)) {
+        // Refused by the character unless it is walking and cooled down.
+        character->RequestDashMove(direction);
+    }
+    character->SetInputDirection(direction);
+}
+
+bool SkirmoPlayerCharacterController::IsDashWanted(bool hasController,
+                                                   const lumo::Input& controllerInput) const {
+    if (game->GetKeyInput().IsPressed(SDLK_s)) {
+        return true;
+    }
+    return hasController && controllerInput.buttons[SDL_CONTROLLER_BUTTON_A];
 }

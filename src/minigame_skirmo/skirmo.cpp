@@ -1,0 +1,317 @@
+#include "minigame_skirmo/skirmo.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <limits>
+
+#include "lumo/game.h"
+#include "lumo/utils.h"
+#include "minigame_skirmo/skirmocharacterinteractionhandler.h"
+#include "minigame_skirmo/skirmocomputercharactercontroller.h"
+#include "minigame_skirmo/skirmoplayercharactercontroller.h"
+#include "pendragame.h"
+#include "world/components.h"
+#include "world/entity.h"
+#include "world/physicssystem.h"
+#include "world/rendersystem.h"
+#include "world/stage.h"
+
+namespace {
+const float _TWO_PI = 6.2831855f;
+const float _HALF_PI = 1.5707964f;
+
+const float _CAMERA_FIELD_OF_VIEW = 1.5707964f;
+const lumo::Vector2 _CAMERA_SCALE(1.0f, 0.5f);
+const float _CAMERA_ROTATION = -0.7853982f;
+
+const int _FLOOR_LAYER = 60;
+
+const float _CENTRAL_LIGHT_SIZE = 26.0f;  // metres
+const std::array<float, 3> _CENTRAL_LIGHT_COLOR = {0.5f, 0.55f, 0.5f};
+const float _RING_LIGHT_RADIUS = 14.0f;  // metres
+const float _RING_LIGHT_SIZE = 4.0f;     // metres
+const float _RING_LIGHT_SPACING = 0.62831855f;
+const float _RING_LIGHT_MIN_COLOR = 0.4f;
+const float _RING_LIGHT_MAX_COLOR = 0.7f;
+
+const float _DRAG = 2.0f;      // per second, growing linearly with speed
+const float _GRAVITY = 9.81f;  // m/s of sinking
+
+const float _WINNING_DISTANCE = 0.75f;      // metres from the centre
+const float _ATTACKER_START_INSET = 2.0f;   // metres inside the arena's edge
+const float _DEFENDER_START_RADIUS = 5.0f;  // metres
+const float _RESTING_SPEED = 1e-6f;         // m/s
+
+const char* const _FLOOR_PICTURE = "res/skirmo/floor.png";
+const char* const _PLAYER_SHEET = "res/skirmo/spritesheet_character_player.png";
+const char* const _ENEMY_SHEET = "res/skirmo/spritesheet_character_enemy.png";
+const int _DEFENDER_COUNT = 3;
+}  // namespace
+
+SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
+    CreateSystems();
+    CreateCamera();
+    CreateFloor();
+    CreateLights();
+    interactionHandler = std::make_unique<SkirmoCharacterInteractionHandler>();
+    physicsSystem->SetCollisionHandler(interactionHandler.get());
+    CreateCharacters();
+    ResetCharacters();
+}
+
+SkirmoMinigame::~SkirmoMinigame() {
+    // Users before what they use; the stage, which owns every entity, goes last.
+    playerController.reset();
+    computerControllers.clear();
+    characters.clear();
+    interactionHandler.reset();
+    renderSystem.reset();
+    physicsSystem.reset();
+    stage.reset();
+}
+
+void SkirmoMinigame::CreateSystems() {
+    stage = std::make_unique<Stage>(game);
+    // Physics is added first, so that it runs before rendering.
+    physicsSystem = std::make_unique<PhysicsSystem>(game, stage.get());
+    stage->AddSystem(physicsSystem.get());
+    renderSystem = std::make_unique<RenderSystem>(game, stage.get());
+    stage->AddSystem(renderSystem.get());
+}
+
+void SkirmoMinigame::CreateCamera() {
+    auto* entity = new Entity();
+    auto* camera = new CameraComponent();
+    camera->fieldOfView = _CAMERA_FIELD_OF_VIEW;
+    camera->scale = _CAMERA_SCALE;
+    camera->rotation = _CAMERA_ROTATION;
+    entity->AddAndManageComponent(camera);
+    cameraPosition = new PositionComponent();
+    entity->AddAndManageComponent(cameraPosition);
+    stage->AddAndManageEntity(entity);
+}
+
+void SkirmoMinigame::CreateFloor() {
+    auto* entity = new Entity();
+    entity->AddAndManageComponent(new PositionComponent());
+    auto* floor = new SpriteComponent();
+    floor->sprite = std::make_unique<lumo::Sprite>(game->GetSDLRenderer());
+    floor->sprite->LoadFile(_FLOOR_PICTURE, lumo::FILTER_NEAREST, 1, 1);
+    floor->layer = _FLOOR_LAYER;
+    entity->AddAndManageComponent(floor);
+    stage->AddAndManageEntity(entity);
+}
+
+void SkirmoMinigame::CreateLights() {
+    CreateLight(lumo::Vector2(0.0f, 0.0f), _CENTRAL_LIGHT_SIZE, _CENTRAL_LIGHT_COLOR);
+    // A float angle stepped by a tenth of a turn stays below 2 pi for exactly ten lights.
+    for (float angle = 0.0f; angle < _TWO_PI; angle += _RING_LIGHT_SPACING) {
+        std::array<float, 3> color;
+        // One draw per channel in red, green, blue order fixes the random sequence.
+        for (float& channel : color) {
+            channel = lumo::Random(_RING_LIGHT_MIN_COLOR, _RING_LIGHT_MAX_COLOR);
+        }
+        CreateLight(lumo::Vector2(_RING_LIGHT_RADIUS, 0.0f).GetRotated(angle), _RING_LIGHT_SIZE,
+                    color);
+    }
+}
+
+void SkirmoMinigame::CreateLight(const lumo::Vector2& position, float size,
+                                 const std::array<float, 3>& color) {
+    auto* entity = new Entity();
+    auto* place = new PositionComponent();
+    place->position = position;
+    entity->AddAndManageComponent(place);
+    auto* light = new LightComponent();
+    light->size = size;
+    light->color = color;
+    light->glow = true;
+    entity->AddAndManageComponent(light);
+    stage->AddAndManageEntity(entity);
+}
+
+void SkirmoMinigame::CreateCharacters() {
+    const lumo::Vector2 origin(0.0f, 0.0f);
+    characters.push_back(
+        std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_ATTACKER, _PLAYER_SHEET, origin));
+    playerController =
+        std::make_unique<SkirmoPlayerCharacterController>(game, characters.back().get());
+    interactionHandler->AddCharacter(characters.back().get());
+    for (int i = 0; i < _DEFENDER_COUNT; ++i) {
+        characters.push_back(std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_DEFENDER,
+                                                               _ENEMY_SHEET, origin));
+        computerControllers.push_back(std::make_unique<SkirmoComputerCharacterController>(
+            game, this, characters.back().get()));
+        interactionHandler->AddCharacter(characters.back().get());
+    }
+}
+
+void SkirmoMinigame::StepPhysicsTime() {
+    // Player 0 is the keyboard alone, whatever controller the configuration selects.
+    lumo::Input input = game->GetInput(0);
+    if (IsCancelPressEdge(input) && !paused) {
+        Pause();
+    }
+    // Recorded while paused too, so that the press edge is seen afresh after a pause.
+    lastInput = input;
+    if (paused) {
+        return;
+    }
+    StepActors();
+    stage->StepPhysicsTime();
+    ApplyPhysicsToActors();
+    if (IsAttackerWinningCondition()) {
+        ResetCharacters();
+    }
+    if (IsAttackerLosingCondition()) {
+        ResetCharacters();
+    }
+}
+
+bool SkirmoMinigame::IsCancelPressEdge(const lumo::Input& input) const {
+    const unsigned int cancel = input.cancelButton;
+    return cancel < input.buttons.size() && input.buttons[cancel] && !lastInput.buttons[cancel];
+}
+
+void SkirmoMinigame::StepActors() {
+    playerController->StepPhysicsTime();
+    for (auto& controller : computerControllers) {
+        controller->StepPhysicsTime();
+    }
+    for (auto& character : characters) {
+        character->StepPhysicsTime();
+    }
+}
+
+void SkirmoMinigame::StepGraphicsTime() {
+    std::vector<SkirmoCharacter*> attackers = GetCharacters(TEAM_ATTACKER);
+    lumo::Vector2 centre(0.0f, 0.0f);
+    for (SkirmoCharacter* attacker : attackers) {
+        centre += attacker->GetCurrentPositionXY();
+    }
+    if (!attackers.empty()) {
+        centre = centre / static_cast<float>(attackers.size());
+    }
+    // Half-way between the arena centre and the attacker.
+    cameraPosition->position = centre * 0.5f;
+    cameraPosition->z = GetCameraZDistanceForSameSizedPixels(game) / _PIXELS_PER_METER;
+    for (auto& character : characters) {
+        character->StepGraphicsTime();
+    }
+    stage->StepGraphicsTime();
+}
+
+void SkirmoMinigame::OnWindowResized(unsigned int width, unsigned int height) {
+    renderSystem->OnWindowResized(width, height);
+}
+
+void SkirmoMinigame::Pause() {
+    paused = true;
+}
+
+void SkirmoMinigame::Unpause() {
+    paused = false;
+}
+
+bool SkirmoMinigame::IsPaused() const {
+    return paused;
+}
+
+void SkirmoMinigame::SetPaused(bool value) {
+    paused = value;
+}
+
+std::vector<SkirmoCharacter*> SkirmoMinigame::GetCharacters(e_SkirmoTeam team) const {
+    std::vector<SkirmoCharacter*> result;
+    for (const auto& character : characters) {
+        if (character->GetTeam() == team) {
+            result.push_back(character.get());
+        }
+    }
+    return result;
+}
+
+SkirmoCharacter* SkirmoMinigame::GetClosestCharacter(e_SkirmoTeam team,
+                                                     const lumo::Vector2& point) {
+    float best = std::numeric_limits<float>::max();
+    SkirmoCharacter* someResult = nullptr;
+    for (SkirmoCharacter* character : GetCharacters(team)) {
+        const float distance = point.GetDistance(character->GetCurrentPositionXY());
+        if (best > distance) {
+            best = distance;
+            someResult = character;
+        }
+    }
+    assert(someResult);
+    return someResult;
+}
+
+bool SkirmoMinigame::IsAttackerWinningCondition() const {
+    for (SkirmoCharacter* attacker : GetCharacters(TEAM_ATTACKER)) {
+        if (_WINNING_DISTANCE > attacker->GetCurrentPositionXY().GetLength()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SkirmoMinigame::IsAttackerLosingCondition() const {
+    for (SkirmoCharacter* attacker : GetCharacters(TEAM_ATTACKER)) {
+        if (attacker->GetCurrentPositionXY().GetLength() > arenaRadius) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SkirmoMinigame::ApplyPhysicsToActors() {
+    const unsigned int step_ms = game->GetPhysicsTimeStep_ms();
+    for (Entity* entity :
+         stage->GetEntitiesWithComponents({COMPONENT_MOTION, COMPONENT_POSITION})) {
+        auto* motion = entity->GetComponentIfExists<MotionComponent>();
+        auto* position = entity->GetComponentIfExists<PositionComponent>();
+        motion->velocity =
+            lumo::CalculateDraggedMovement(motion->velocity, _DRAG, lumo::DRAG_LINEAR, step_ms);
+        // Bodies sink at a constant speed and rest on the floor.
+        position->z =
+            std::max(0.0f, lumo::CalculateGravityMovement(position->z, _GRAVITY, step_ms));
+    }
+}
+
+void SkirmoMinigame::ResetCharacters() {
+    // The draws happen in this order whatever the outcome, which fixes the random sequence.
+    for (SkirmoCharacter* attacker : GetCharacters(TEAM_ATTACKER)) {
+        float angle = lumo::Random(0.0f, _TWO_PI);
+        const lumo::Vector2 velocity = attacker->GetCurrentMotionXY();
+        if (velocity.GetLength() > _RESTING_SPEED) {
+            // Back on the side the attacker came from, within a quarter turn either way.
+            angle = (-velocity).GetAngle() + lumo::Random(-_HALF_PI, _HALF_PI);
+        }
+        auto* position = attacker->GetEntity()->GetComponentIfExists<PositionComponent>();
+        position->position =
+            lumo::Vector2(arenaRadius - _ATTACKER_START_INSET, 0.0f).GetRotated(angle);
+    }
+    for (SkirmoCharacter* defender : GetCharacters(TEAM_DEFENDER)) {
+        auto* position = defender->GetEntity()->GetComponentIfExists<PositionComponent>();
+        position->position =
+            lumo::Vector2(_DEFENDER_START_RADIUS, 0.0f).GetRotated(lumo::Random(0.0f, _TWO_PI));
+    }
+}
+
+void SkirmoMinigame::StopSkirmo() {
+    stopSignal();
+}
+
+Stage* SkirmoMinigame::GetStage() {
+    return stage.get();
+}
+
+float SkirmoMinigame::GetArenaRadius() const {
+    return arenaRadius;
+}
+
+float GetCameraZDistanceForSameSizedPixels(lumo::Game* game) {
+    return static_cast<float>(game->GetMainViewport().size.y) /
+           static_cast<float>(game->GetContextPixelsPerInternalPixel());
+}

@@ -1,0 +1,115 @@
+#ifndef MINIGAME_SKIRMO_SKIRMO_H
+#define MINIGAME_SKIRMO_SKIRMO_H
+
+#include <memory>
+#include <vector>
+
+#include <boost/signals2/signal.hpp>
+
+#include "lumo/input.h"
+#include "lumo/vector2.h"
+#include "minigame_skirmo/skirmocharacter.h"
+
+namespace lumo {
+class Game;
+}
+class PendraGame;
+class PhysicsSystem;
+struct PositionComponent;
+class RenderSystem;
+class SkirmoCharacterInteractionHandler;
+class SkirmoComputerCharacterController;
+class SkirmoPlayerCharacterController;
+class Stage;
+
+// Walking speed of a character at full input, m/s.
+const float _SKIRMO_PLAYERCHARACTER_MAX_VELOCITY = 10.0f;
+
+// The minigame: a lit round arena where the player's attacker tries to reach the centre while
+// three computer defenders try to knock it out. A round ends when the attacker reaches the
+// centre or leaves the arena; everyone is then placed again and play goes on.
+class SkirmoMinigame {
+public:
+    // game is not owned. Loads the pictures under res/skirmo relative to the working directory
+    // and ends the process when one is missing.
+    explicit SkirmoMinigame(PendraGame* game);
+    virtual ~SkirmoMinigame();
+
+    SkirmoMinigame(const SkirmoMinigame&) = delete;
+    SkirmoMinigame& operator=(const SkirmoMinigame&) = delete;
+
+    // One fixed physics step: the pause request, then, unless paused, the controllers, the
+    // characters, the stage, drag and gravity, and the round-ending tests.
+    void StepPhysicsTime();
+    // One frame: camera placement, character animation, then the stage's rendering.
+    void StepGraphicsTime();
+    // Context pixels.
+    void OnWindowResized(unsigned int width, unsigned int height);
+
+    void Pause();
+    void Unpause();
+    bool IsPaused() const;
+    void SetPaused(bool paused);
+
+    // In creation order (the attacker first); owned by the minigame.
+    std::vector<SkirmoCharacter*> GetCharacters(e_SkirmoTeam team) const;
+    // The character of the team nearest to point (metres); ties keep the earlier character. The
+    // team must have a character.
+    SkirmoCharacter* GetClosestCharacter(e_SkirmoTeam team, const lumo::Vector2& point);
+
+    // An attacker closer than 0.75 m to the centre.
+    bool IsAttackerWinningCondition() const;
+    // An attacker farther than the arena radius from the centre.
+    bool IsAttackerLosingCondition() const;
+
+    // Drag and gravity on every moving entity.
+    void ApplyPhysicsToActors();
+    // Puts the attackers on a circle near the arena's edge, on the side they came from, and the
+    // defenders on a circle around the centre. Draws from the standard random generator.
+    void ResetCharacters();
+
+    // Raises stopSignal.
+    void StopSkirmo();
+
+    // Owned by the minigame.
+    Stage* GetStage();
+    // Metres.
+    float GetArenaRadius() const;
+
+    boost::signals2::signal<void()> stopSignal;
+
+private:
+    void CreateSystems();
+    void CreateCamera();
+    void CreateFloor();
+    void CreateLights();
+    void CreateLight(const lumo::Vector2& position, float size, const std::array<float, 3>& color);
+    void CreateCharacters();
+    bool IsCancelPressEdge(const lumo::Input& input) const;
+    void StepActors();
+
+    PendraGame* game;
+    std::unique_ptr<Stage> stage;
+    std::unique_ptr<RenderSystem> renderSystem;
+    std::unique_ptr<PhysicsSystem> physicsSystem;
+    // Player 0's input of the previous physics step.
+    lumo::Input lastInput;
+    bool paused = false;
+    std::unique_ptr<SkirmoCharacterInteractionHandler> interactionHandler;
+    // The attacker first, then the defenders.
+    std::vector<std::unique_ptr<SkirmoCharacter>> characters;
+    std::unique_ptr<SkirmoPlayerCharacterController> playerController;
+    // One per defender, in the same order.
+    std::vector<std::unique_ptr<SkirmoComputerCharacterController>> computerControllers;
+    // Owned by the camera entity.
+    PositionComponent* cameraPosition = nullptr;
+    // Metres.
+    float arenaRadius = 16.0f;
+};
+
+// The internal picture height in pixels: the main viewport's height divided by the context
+// pixels per internal pixel. Seen from this height in metres divided by the renderer's pixels
+// per metre, the floor is drawn at one texel per internal pixel.
+float GetCameraZDistanceForSameSizedPixels(lumo::Game* game);
+
+#endif
