@@ -10,7 +10,7 @@
 namespace lumo {
 
 // How a texture is sampled when scaled: the value of SDL's scale-quality hint when it is created.
-enum e_FilterMode {
+enum e_FilterMode : int {
     FILTER_NEAREST = 0,
     FILTER_LINEAR = 1,
     FILTER_BEST = 2,

@@ -22,7 +22,7 @@ enum e_DefenderMaterial {
 
 const Proportions _DEFENDER_BODY{8.0f, 2.7f, 2.4f, 17.0f, 5.2f, 6.0f};
 
-constexpr float _DEGREES = 0.017453292f;
+constexpr float _RADIANS_PER_DEGREE = 0.017453292f;
 constexpr float _SPEAR_AHEAD = 3.5f;
 constexpr float _SPEAR_BEHIND = 7.0f;
 constexpr float _BLADE_LENGTH = 4.0f;
@@ -97,7 +97,7 @@ void AddArms(Figure& figure, const Rig& rig) {
 // Raised in guard, levelled in a thrust and flung up when knocked back.
 float SpearElevation(const Pose& pose) {
     const float levelled = Lerp(30.0f, 3.0f, std::clamp(pose.reach, 0.0f, 1.0f));
-    return _DEGREES * Lerp(levelled, 80.0f, std::clamp(pose.flail, 0.0f, 1.0f));
+    return _RADIANS_PER_DEGREE * Lerp(levelled, 80.0f, std::clamp(pose.flail, 0.0f, 1.0f));
 }
 
 void AddSpear(Figure& figure, const Rig& rig) {

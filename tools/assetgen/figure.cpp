@@ -9,7 +9,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr int _CELL_SIZE = 32;
 // Where the figure's ground point sits in its cell, in pixels from the cell's top-left corner.
 constexpr float _GROUND_COLUMN = 16.0f;
 constexpr float _GROUND_ROW = 27.0f;
@@ -183,10 +182,10 @@ CellPixel TracePixel(const Figure& figure, float facingAngle, int x, int y) {
 using Cell = std::vector<CellPixel>;
 
 const CellPixel* Neighbour(const Cell& cell, int x, int y) {
-    if (x < 0 || y < 0 || x >= _CELL_SIZE || y >= _CELL_SIZE) {
+    if (x < 0 || y < 0 || x >= _FIGURE_CELL_SIZE || y >= _FIGURE_CELL_SIZE) {
         return nullptr;
     }
-    return &cell[static_cast<size_t>(y * _CELL_SIZE + x)];
+    return &cell[static_cast<size_t>(y * _FIGURE_CELL_SIZE + x)];
 }
 
 // The outline goes around the silhouette and along edges where a part stands well in front of
@@ -247,14 +246,15 @@ Shape Box(const Vec3& centre, const Vec3& halfSize, float rounding, int material
 }
 
 void RenderFigure(const Figure& figure, float facingAngle, Canvas& canvas, int left, int top) {
-    Cell cell(static_cast<size_t>(_CELL_SIZE * _CELL_SIZE));
-    for (int y = 0; y < _CELL_SIZE; ++y) {
-        for (int x = 0; x < _CELL_SIZE; ++x) {
-            cell[static_cast<size_t>(y * _CELL_SIZE + x)] = TracePixel(figure, facingAngle, x, y);
+    Cell cell(static_cast<size_t>(_FIGURE_CELL_SIZE * _FIGURE_CELL_SIZE));
+    for (int y = 0; y < _FIGURE_CELL_SIZE; ++y) {
+        for (int x = 0; x < _FIGURE_CELL_SIZE; ++x) {
+            cell[static_cast<size_t>(y * _FIGURE_CELL_SIZE + x)] =
+                TracePixel(figure, facingAngle, x, y);
         }
     }
-    for (int y = 0; y < _CELL_SIZE; ++y) {
-        for (int x = 0; x < _CELL_SIZE; ++x) {
+    for (int y = 0; y < _FIGURE_CELL_SIZE; ++y) {
+        for (int x = 0; x < _FIGURE_CELL_SIZE; ++x) {
             canvas.Set(left + x, top + y, InkedPixel(cell, figure.outline, x, y));
         }
     }

@@ -7,6 +7,9 @@
 
 namespace assetgen {
 
+// Side of the square sheet cell a figure is drawn into, in pixels.
+constexpr int _FIGURE_CELL_SIZE = 32;
+
 // A small solid model in the figure's own frame: x forward, y to its right, z up, in units a
 // little smaller than a screen pixel; the origin is the ground point between the feet. (The game's
 // ground is seen as in a mirror of a right-handed frame, so +y ends up on the figure's right.)
@@ -46,7 +49,7 @@ Shape Box(const Vec3& centre, const Vec3& halfSize, float rounding, int material
           float turn = 0.0f);
 
 // Draws the figure facing `facingAngle` (world radians, from +x towards +y) as seen by the
-// game's camera into the 32 x 32 cell whose top-left pixel is (left, top): crisp pixels, lit
+// game's camera into the sheet cell whose top-left pixel is (left, top): crisp pixels, lit
 // from the upper left, with a dark outline; the feet rest on the cell's bottom row.
 void RenderFigure(const Figure& figure, float facingAngle, Canvas& canvas, int left, int top);
 

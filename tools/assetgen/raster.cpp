@@ -33,17 +33,6 @@ Rgba Scaled(const Rgba& color, float factor) {
     return {color.r * factor, color.g * factor, color.b * factor, color.a};
 }
 
-Rgba Over(const Rgba& top, const Rgba& bottom) {
-    const float alpha = top.a + bottom.a * (1.0f - top.a);
-    if (alpha <= 0.0f) {
-        return {};
-    }
-    const auto channel = [&](float t, float b) {
-        return (t * top.a + b * bottom.a * (1.0f - top.a)) / alpha;
-    };
-    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), alpha};
-}
-
 Canvas::Canvas(int width, int height)
     : width(width), height(height), pixels(static_cast<size_t>(width * height)) {
     assert(width > 0 && height > 0);

@@ -19,8 +19,6 @@ float Lerp(float from, float to, float t);
 float SmoothStep(float edge0, float edge1, float value);
 Rgba Mix(const Rgba& from, const Rgba& to, float t);
 Rgba Scaled(const Rgba& color, float factor);
-// `top` painted over `bottom` with the usual "over" compositing.
-Rgba Over(const Rgba& top, const Rgba& bottom);
 
 // A picture in floating-point colours; pixel (0, 0) is the top-left one.
 class Canvas {
