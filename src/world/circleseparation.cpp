@@ -13,8 +13,9 @@ struct ProposalSum {
     }
 };
 
-}  // namespace
-
+// The positions at which two circles propose to stand so that half of their overlap is gone,
+// the heavier one moving less; false when they do not overlap (touching circles do not).
+// Coincident centres part along the x axis, a to the left.
 bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo::Vector2& proposalA,
                        lumo::Vector2& proposalB) {
     const float reach = a.radius + b.radius;
@@ -31,6 +32,8 @@ bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo:
     proposalB = b.position * (1.0f - shareA) + touchB * shareA;
     return true;
 }
+
+}  // namespace
 
 std::vector<CircleCouple> SeparateCircles(std::vector<CollisionCircle>& circles) {
     std::vector<CircleCouple> couples;

@@ -20,12 +20,6 @@ struct CircleCouple {
     std::size_t second;
 };
 
-// The positions at which two circles propose to stand so that half of their overlap is gone, the
-// heavier one moving less. False, with the proposals untouched, when they do not overlap
-// (touching circles do not). Coincident centres part along the x axis, a to the left.
-bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo::Vector2& proposalA,
-                       lumo::Vector2& proposalB);
-
 // One pass over every pair: each overlapping circle moves to the mean of the positions its pairs
 // proposed (computed from the positions before the pass); others stay. Returns the overlapping
 // pairs in discovery order.
