@@ -1,0 +1,109 @@
+#include "lumo/gui/widgets/textbutton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <string>
+
+#include "common/testgame.h"
+#include "lumo/gui/gui.h"
+#include "lumo/gui/testpages.h"
+#include "lumo/gui/testpixels.h"
+#include "lumo/sprite.h"
+
+namespace {
+
+using namespace lumo::gui;
+
+const int _MENU_FONT_ID = 2;
+const Rgba _TEXT = {229, 229, 255, 255};
+// Context pixels by which the ink may sit off the sprite's centre (the glyphs' side bearings).
+const double _GLYPH_BEARING_TOLERANCE = 4.0;
+
+class TestTextButton : public TextButton {
+public:
+    using TextButton::TextButton;
+    using TextButton::textSprite;
+};
+
+// The menus' font, resolution and style at 2 context pixels per internal pixel.
+struct WithFont {
+    WithFont() {
+        game.SetInternalResolution(320, 180);
+        game.CreateFont(_MENU_FONT_ID, "res/fonts/bav_reg/BAVARG__.TTF", 8);
+        ClearToBlack(game.GetSDLRenderer());
+    }
+    ~WithFont() { game.DeleteFont(_MENU_FONT_ID); }
+
+    TestGame game;
+    TestPageFactory factory{&game};
+    Gui gui{&game, &factory, MakeTestStyle()};
+};
+
+// Where text-coloured pixels lie, in context pixels.
+struct Ink {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+
+    bool Found() const { return left <= right; }
+};
+
+Ink FindInk(SDL_Renderer* renderer, int width, int height) {
+    Ink ink;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ReadRendererPixel(renderer, x, y) == _TEXT) {
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(TextButton, DrawsItsTextCentredAtTheWholePixelScale) {
+    WithFont fixture;
+    auto button = std::make_shared<TestTextButton>(&fixture.game, &fixture.gui,
+                                                   lumo::SignedRectangle(2, 2, 176, 17), "Settings",
+                                                   _MENU_FONT_ID);
+    const int spriteWidth = static_cast<int>(button->textSprite->GetWidth());
+    const int spriteHeight = static_cast<int>(button->textSprite->GetHeight());
+    ASSERT_GT(spriteWidth, 0);
+
+    // The panel's position: the button sits at internal (72, 32), its centre at (160, 40),
+    // which is context (320, 80).
+    button->Draw(lumo::SignedCoordinate(70, 30));
+
+    const Ink ink = FindInk(fixture.game.GetSDLRenderer(), 640, 360);
+    ASSERT_TRUE(ink.Found());
+    EXPECT_GE(ink.left, 320 - spriteWidth);
+    EXPECT_LT(ink.right, 320 + spriteWidth);
+    EXPECT_GE(ink.top, 80 - spriteHeight);
+    EXPECT_LT(ink.bottom, 80 + spriteHeight);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 320.0, _GLYPH_BEARING_TOLERANCE);
+    EXPECT_GT(ink.right - ink.left + 1, spriteWidth) << "drawn at 2 context pixels per pixel";
+    EXPECT_EQ(ReadRendererPixel(fixture.game.GetSDLRenderer(), 146, 66), Rgba({102, 114, 127, 255}))
+        << "the idle button is drawn below the text";
+}
+
+TEST(TextButton, TextWiderThanTheButtonSpillsOverBothSides) {
+    WithFont fixture;
+    // Internal x 150 … 169: context x 300 … 339.
+    auto button = std::make_shared<TestTextButton>(&fixture.game, &fixture.gui,
+                                                   lumo::SignedRectangle(150, 80, 20, 17),
+                                                   "Start skirmo minigame", _MENU_FONT_ID);
+    button->Draw(lumo::SignedCoordinate(0, 0));
+
+    const Ink ink = FindInk(fixture.game.GetSDLRenderer(), 640, 360);
+    ASSERT_TRUE(ink.Found());
+    EXPECT_LT(ink.left, 300);
+    EXPECT_GT(ink.right, 339);
+}
+
+}  // namespace
