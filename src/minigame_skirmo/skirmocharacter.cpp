@@ -139,6 +139,10 @@ void SkirmoCharacter::SetInputDirection(const lumo::Vector2& direction) {
     inputDirection = direction;
 }
 
+const lumo::Vector2& SkirmoCharacter::GetInputDirection() const {
+    return inputDirection;
+}
+
 bool SkirmoCharacter::RequestWalkMove(const lumo::Vector2& targetVelocity) {
     if (activeMove->GetType() != MOVE_WALK) {
         return false;

@@ -60,6 +60,7 @@ public:
 
     // A unit vector or zero; takes effect when the next walk move starts.
     void SetInputDirection(const lumo::Vector2& direction);
+    const lumo::Vector2& GetInputDirection() const;
 
     // Each returns true when the move was started. A walk replaces only a walk; a dash needs a
     // walk and the cool-down; a hurt move replaces anything but a hurt move. A zero dash or hurt

@@ -1,0 +1,114 @@
+#ifndef TESTS_MINIGAME_SKIRMO_SKIRMOTESTGAME_H
+#define TESTS_MINIGAME_SKIRMO_SKIRMOTESTGAME_H
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "common/temppictures.h"
+#include "common/testgame.h"
+#include "minigame_skirmo/skirmocharacter.h"
+#include "pendragame.h"
+#include "world/stage.h"
+
+// Makes a fresh temporary folder the working directory, with "res" linked to the repository's
+// pictures and fonts, so that an application object writes its "pendra.config" there. Restores
+// the previous working directory and removes the folder on destruction.
+class TemporaryWorkingFolder {
+public:
+    TemporaryWorkingFolder() : previous(std::filesystem::current_path()) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "skirmo_test_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            folder = pattern;
+            std::filesystem::create_directory_symlink(previous / "res", folder / "res");
+            std::filesystem::current_path(folder);
+        }
+    }
+    ~TemporaryWorkingFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
+    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
+
+// The application object on the dummy video driver, in a temporary working directory; no vsync,
+// 8 ms frames and 8 ms physics steps.
+class PendraTestGame : public TemporaryWorkingFolder, public PendraGame {
+public:
+    PendraTestGame() : PendraGame(false, 8, 8) {}
+};
+
+// A game whose physics steps run a script instead of the game's own hooks. The engine's physics
+// clock only advances inside Run, in real time; RunUntilPhysicsTime runs the main loop until
+// physics time reaches a limit and then leaves the clock standing there.
+template <typename GameBase>
+class ScriptedGame : public GameBase {
+public:
+    template <typename... Args>
+    explicit ScriptedGame(Args&&... args) : GameBase(std::forward<Args>(args)...) {}
+
+    // Calls onPhysicsStep in every physics step whose time is below until_ms; GetPhysicsTime_ms()
+    // is that step's time. Returns with physics time at until_ms or a little beyond.
+    void RunUntilPhysicsTime(unsigned int until_ms) {
+        limit_ms = until_ms;
+        stopped = false;
+        this->Run();
+    }
+
+    void OnStepPhysicsTime() override {
+        if (stopped) {
+            return;
+        }
+        if (this->GetPhysicsTime_ms() >= limit_ms) {
+            stopped = true;
+            this->TriggerExitEvent();
+            return;
+        }
+        if (onPhysicsStep) {
+            onPhysicsStep();
+        }
+    }
+    // Frames draw nothing, so the loop waits on the frame limiter instead of drawing.
+    void OnStepGraphicsTime() override {}
+
+    std::function<void()> onPhysicsStep;
+
+private:
+    unsigned int limit_ms = 0;
+    bool stopped = true;
+};
+
+// Characters on a bare stage (no systems) of a scripted test game, drawn from a plain 16 x 8
+// sheet of 2 x 2 pixel cells.
+class SkirmoCharacterWorld {
+public:
+    SkirmoCharacterWorld()
+        : game("", 8, 8), stage(&game), sheet(pictures.Write("sheet.png", 32, 16, [](int, int) {
+              return Rgba{255, 255, 255, 255};
+          })) {}
+
+    std::unique_ptr<SkirmoCharacter> MakeCharacter(const lumo::Vector2& start,
+                                                   e_SkirmoTeam team = TEAM_DEFENDER) {
+        return std::make_unique<SkirmoCharacter>(&game, &stage, team, sheet, start);
+    }
+
+    ScriptedGame<TestGame> game;
+    Stage stage;
+    TempPictures pictures;
+    std::string sheet;
+};
+
+#endif
