@@ -8,22 +8,23 @@ namespace lumo {
 
 namespace {
 
-const float _STICK_INNER_DEADZONE = 0.5f;
-const float _STICK_OUTER_DEADZONE = 0.1f;
-const float _TRIGGER_INNER_DEADZONE = 0.1f;
-const float _TRIGGER_OUTER_DEADZONE = 0.1f;
+const double _STICK_INNER_DEADZONE = 0.5;
+const double _STICK_OUTER_DEADZONE = 0.1;
+const double _TRIGGER_INNER_DEADZONE = 0.1;
+const double _TRIGGER_OUTER_DEADZONE = 0.1;
 const float _DIRECTION_THRESHOLD = 0.5f;
 
 // Lengths up to inner give zero, from 1 − outer on full length, linear in between, along the
-// raw direction.
-Vector2 ApplyDeadZones(const Vector2& raw, float inner, float outer) {
+// raw direction. The scale is taken in double so that a trigger at 0.5 maps to exactly 0.5 and
+// stays at the strict direction threshold instead of just above it.
+Vector2 ApplyDeadZones(const Vector2& raw, double inner, double outer) {
     const float length = raw.GetLength();
     if (length <= inner) {
         return Vector2(0.0f, 0.0f);
     }
-    const float clamped = Clamp(length, inner, 1.0f - outer);
-    const float scale = (clamped - inner) / (1.0f - outer - inner);
-    return raw.GetNormalized(Vector2(0.0f, 0.0f)) * scale;
+    const float clamped = Clamp(length, static_cast<float>(inner), static_cast<float>(1.0 - outer));
+    const double scale = (clamped - inner) / (1.0 - outer - inner);
+    return raw.GetNormalized(Vector2(0.0f, 0.0f)) * static_cast<float>(scale);
 }
 
 float DirectionComponent(float value) {

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "common/testgame.h"
+#include "lumo/game.h"
+
+namespace {
+
+using lumo::Vector2;
+
+// A virtual game controller of SDL's, standing in for a plugged-in pad.
+int AttachVirtualController() {
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "Pendra test pad";
+    return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+SDL_Joystick* JoystickAt(int deviceIndex) {
+    return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex));
+}
+
+// Controller tests run with background joystick events: the dummy window never has focus.
+class GameInput : public testing::Test {
+protected:
+    GameInput() { setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); }
+};
+
+TEST_F(GameInput, ControllerPresentAtStartIsOpenedOnce) {
+    ASSERT_EQ(0, SDL_InitSubSystem(SDL_INIT_JOYSTICK));
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    TestGame game;
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);  // the game holds its own reference
+    EXPECT_EQ(1u, game.GetNumJoyControllers());
+    game.PollEvents();  // SDL announces the controller again; it is open already
+    EXPECT_EQ(1u, game.GetNumJoyControllers());
+}
+
+TEST_F(GameInput, ControllerPluggedInLaterBecomesUsable) {
+    TestGame game;
+    game.PollEvents();
+    ASSERT_EQ(0u, game.GetNumJoyControllers());
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    ASSERT_EQ(1u, game.GetNumJoyControllers());
+
+    SDL_Joystick* joystick = JoystickAt(deviceIndex);
+    ASSERT_NE(nullptr, joystick);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    game.PollEvents();
+    const lumo::Input input = game.GetInput(1);
+    EXPECT_EQ(Vector2(1.0f, 0.0f), input.leftStickRaw);
+    EXPECT_EQ(Vector2(1.0f, 0.0f), input.leftStickDirection);
+    EXPECT_TRUE(input.buttons[SDL_CONTROLLER_BUTTON_A]);
+    EXPECT_FALSE(input.isKeyInput);
+    SDL_JoystickDetachVirtual(deviceIndex);
+}
+
+TEST_F(GameInput, RemovedControllerIsClosedAndReleasedAndReplugTakesItsSlot) {
+    TestGame game;
+    game.PollEvents();
+    const int first = AttachVirtualController();
+    const int second = AttachVirtualController();
+    ASSERT_GE(second, 0) << SDL_GetError();
+    game.PollEvents();
+    ASSERT_EQ(2u, game.GetNumJoyControllers());
+    SDL_JoystickSetVirtualButton(JoystickAt(first), SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(JoystickAt(second), SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    game.PollEvents();
+    ASSERT_TRUE(game.GetJoyInput(0).buttons[SDL_CONTROLLER_BUTTON_B]);
+
+    SDL_JoystickDetachVirtual(first);
+    game.PollEvents();
+    // The slot stays, released, so the second controller keeps its number.
+    EXPECT_EQ(2u, game.GetNumJoyControllers());
+    EXPECT_FALSE(game.GetJoyInput(0).buttons[SDL_CONTROLLER_BUTTON_B]);
+    EXPECT_EQ(Vector2(0.0f, 1.0f), game.GetJoyInput(1).leftStickDirection);
+    game.JoyRumble(0, 1.0f, 100);  // nothing to rumble any more
+
+    const int replugged = AttachVirtualController();
+    ASSERT_GE(replugged, 0) << SDL_GetError();
+    game.PollEvents();
+    EXPECT_EQ(2u, game.GetNumJoyControllers());
+    SDL_JoystickSetVirtualButton(JoystickAt(replugged), SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+    game.PollEvents();
+    EXPECT_TRUE(game.GetJoyInput(0).buttons[SDL_CONTROLLER_BUTTON_X]);
+    EXPECT_EQ(Vector2(0.0f, 1.0f), game.GetJoyInput(1).leftStickDirection);
+}
+
+TEST_F(GameInput, EventsOfUnknownControllersAreIgnored) {
+    TestGame game;
+    game.PollEvents();
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.which = 4711;
+    event.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+    event.caxis.value = 32767;
+    PushSDLEvent(event);
+    SDL_zero(event);
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.which = 4711;
+    event.cbutton.state = SDL_PRESSED;
+    PushSDLEvent(event);
+    SDL_zero(event);
+    event.type = SDL_CONTROLLERDEVICEREMOVED;
+    event.cdevice.which = 4711;
+    PushSDLEvent(event);
+    EXPECT_FALSE(game.PollEvents());
+    EXPECT_EQ(0u, game.GetNumJoyControllers());
+}
+
+TEST_F(GameInput, ButtonIdsAbove15AreDropped) {
+    TestGame game;
+    game.PollEvents();
+    AttachVirtualController();
+    game.PollEvents();
+    ASSERT_EQ(1u, game.GetNumJoyControllers());
+    game.ProcessJoyControllerButtonEvent(0, 16, true);
+    game.ProcessJoyControllerButtonEvent(0, 15, true);
+    EXPECT_TRUE(game.GetJoyInput(0).buttons[15]);
+    game.ResetJoyInput(0);
+    EXPECT_FALSE(game.GetJoyInput(0).buttons[15]);
+}
+
+TEST_F(GameInput, PlayerZeroIsTheKeyboard) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    game.PollEvents();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_LEFT));
+    game.PollEvents();
+    const lumo::Input input = game.GetInput(0);
+    EXPECT_TRUE(input.isKeyInput);
+    EXPECT_EQ(Vector2(-1.0f, 0.0f), input.leftStick);
+    game.ResetKeyInput();
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_LEFT));
+}
+
+using GameInputDeathTest = GameInput;
+
+TEST_F(GameInputDeathTest, ControllerIndicesBeyondTheOpenOnesAreProgrammingErrors) {
+    TestGame game;
+    EXPECT_DEATH(game.GetInput(1), "joyControllerIndex < joyInputs.size\\(\\)");
+    EXPECT_DEATH(game.ProcessJoyControllerAxisEvent(0, SDL_CONTROLLER_AXIS_LEFTX, 1.0f),
+                 "joyControllerIndex < joyInputs.size\\(\\)");
+    EXPECT_DEATH(game.JoyRumble(0, 1.0f, 100),
+                 "\\(signed int\\)joyControllers.size\\(\\) > joyControllerID");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "lumo/game.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/stdoutcapture.h"
+#include "common/testgame.h"
+
+namespace {
+
+using lumo::Coordinate;
+
+TEST(Game, FirstFrameRunsNoPhysicsStepAndAQuitEndsAfterItsFrame) {
+    TestGame game;
+    game.TriggerExitEvent();
+    game.Run();
+    EXPECT_EQ(0, game.physicsSteps);
+    EXPECT_EQ(1, game.graphicsSteps);
+    EXPECT_EQ(0u, game.GetPhysicsTimeStepsDone());
+}
+
+TEST(Game, RunStepsPhysicsWithTheClockUntilQuit) {
+    TestGame game("", 5, 1);  // a 5 ms frame limiter and 1 ms physics steps
+    game.onGraphicsStep = [](TestGame& g) {
+        if (g.graphicsSteps == 3) {
+            g.TriggerExitEvent();
+        }
+    };
+    game.Run();
+    EXPECT_EQ(4, game.graphicsSteps);  // the frame that saw the quit still ran
+    EXPECT_GT(game.physicsSteps, 0);
+    EXPECT_EQ(game.physicsSteps, game.postPhysicsSteps);
+    EXPECT_EQ(static_cast<unsigned int>(game.physicsSteps), game.GetPhysicsTimeStepsDone());
+    EXPECT_EQ(game.GetPhysicsTimeStepsDone(), game.GetPhysicsTime_ms());
+}
+
+TEST(Game, StartTimeInTheFutureHoldsPhysicsBack) {
+    TestGame game("", 2, 1);
+    game.onGraphicsStep = [](TestGame& g) {
+        if (g.graphicsSteps == 1) {
+            g.OffsetStartTime(60 * 1000);
+        }
+        if (g.graphicsSteps == 4) {
+            g.TriggerExitEvent();
+        }
+    };
+    game.Run();
+    EXPECT_EQ(0, game.physicsSteps);
+}
+
+TEST(Game, PollEventsDropsKeyRepeats) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    game.PollEvents();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_s, 1));
+    EXPECT_FALSE(game.PollEvents());
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_s));
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_s));
+    game.PollEvents();
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_s));
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_s));
+    game.PollEvents();
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_s));
+}
+
+TEST(Game, F12QuitsAndIsRecorded) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddKeycodeToWatchlist(SDLK_F12);
+    game.PollEvents();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_F12));
+    EXPECT_TRUE(game.PollEvents());
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_F12));
+    // A repeated F12 is dropped like any repeat.
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_F12, 1));
+    EXPECT_FALSE(game.PollEvents());
+}
+
+TEST(Game, QuitDoesNotStopTheDraining) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    game.PollEvents();
+    game.TriggerExitEvent();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    EXPECT_TRUE(game.PollEvents());
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_RETURN));
+    EXPECT_FALSE(game.PollEvents());
+}
+
+TEST(Game, ResizeEventUpdatesViewportAndWritesTheConfigurationAtOnce) {
+    TestGame game;
+    game.SetInternalResolution(320, 180);
+    game.PollEvents();
+    game.windowResizes = 0;
+    PushSDLEvent(MakeWindowSizeChangedEvent(1000, 600));
+    EXPECT_FALSE(game.PollEvents());
+    EXPECT_EQ(Coordinate(1000, 600), game.GetContextSize());
+    EXPECT_EQ(lumo::Rectangle(0, 18, 1000, 563), game.GetMainViewport());
+    EXPECT_EQ(1, game.windowResizes);
+    EXPECT_EQ(1000u, game.lastResizeWidth);
+    EXPECT_EQ(600u, game.lastResizeHeight);
+    const std::string config = game.ReadConfigFile();
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_width\" \"1000\"\n"));
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_height\" \"600\"\n"));
+}
+
+TEST(Game, FontsByIdAreOwnedUntilDeleted) {
+    TestGame game;
+    game.CreateFont(2, "res/fonts/bav_reg/BAVARG__.TTF", 8);
+    TTF_Font* font = game.GetFont(2);
+    ASSERT_NE(nullptr, font);
+    // A second font under the same id leaves the first in place.
+    game.CreateFont(2, "res/fonts/unifont.ttf", 16);
+    EXPECT_EQ(font, game.GetFont(2));
+    game.DeleteFont(2);
+}
+
+TEST(Game, LeftoverFontsAreReportedAtExit) {
+    testing::internal::CaptureStdout();
+    {
+        TestGame game;
+        game.CreateFont(1, "res/fonts/unifont.ttf", 16);
+    }
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find(
+                                     "warning: fonts library not fully emptied at exit\n"));
+}
+
+TEST(GameDeathTest, MissingFontFileEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            SendStdoutToStderr();
+            TestGame game;
+            game.CreateFont(1, "res/fonts/missing.ttf", 16);
+        },
+        testing::ExitedWithCode(1), "could not load font file res/fonts/missing.ttf\n");
+}
+
+TEST(GameDeathTest, UnknownFontIdIsAProgrammingError) {
+    EXPECT_DEATH(
+        {
+            TestGame game;
+            game.GetFont(7);
+        },
+        "entry != fonts.end()");
+}
+
+TEST(GameDeathTest, SDLStartUpFailureEndsTheProgramWithStatusOne) {
+    EXPECT_EXIT(
+        {
+            SendStdoutToStderr();
+            setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+            TestGame game;
+        },
+        testing::ExitedWithCode(1), "SDL_InitSubSystem: .*\n");
+}
+
+}  // namespace

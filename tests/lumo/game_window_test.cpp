@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/testgame.h"
+#include "lumo/game.h"
+
+namespace {
+
+using lumo::Coordinate;
+using lumo::Rectangle;
+using lumo::SignedCoordinate;
+
+std::string ConfigWithSize(const std::string& width, const std::string& height) {
+    return "\"graphics_resolution_custom_width\" \"" + width +
+           "\"\n\"graphics_resolution_custom_height\" \"" + height + "\"\n";
+}
+
+Coordinate WindowSize(const lumo::Game& game) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(game.GetSDLWindow(), &width, &height);
+    return Coordinate(width, height);
+}
+
+TEST(GameWindow, WithoutConfigurationOpensWindowed640x360AndWritesTheFile) {
+    TestGame game;
+    EXPECT_EQ(Coordinate(640, 360), WindowSize(game));
+    EXPECT_EQ(Coordinate(640, 360), game.GetContextSize());
+    EXPECT_EQ(SignedCoordinate(640, 360), game.GetInternalSize());
+    EXPECT_EQ(Rectangle(0, 0, 640, 360), game.GetMainViewport());
+    EXPECT_EQ(0u, SDL_GetWindowFlags(game.GetSDLWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_EQ(
+        "\"graphics_resolution_custom_height\" \"360\"\n"
+        "\"graphics_resolution_custom_width\" \"640\"\n"
+        "\"graphics_resolution_fullscreendisplay\" \"-1\"\n",
+        game.ReadConfigFile());
+}
+
+TEST(GameWindow, OpensAtTheConfiguredSizeAndDropsComments) {
+    TestGame game("# my settings\n" + ConfigWithSize("1000", "600"));
+    EXPECT_EQ(Coordinate(1000, 600), WindowSize(game));
+    EXPECT_EQ(std::string::npos, game.ReadConfigFile().find('#'));
+    EXPECT_NE(std::string::npos,
+              game.ReadConfigFile().find("\"graphics_resolution_custom_width\" \"1000\"\n"));
+}
+
+TEST(GameWindow, UnusableConfiguredSizeFallsBackTo640x360) {
+    const std::pair<std::string, std::string> sizes[] = {
+        {"0", "360"}, {"640", "-5"}, {"wide", "360"}, {"16385", "360"}, {"640", "99999"},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.first + " x " + size.second);
+        testing::internal::CaptureStdout();
+        {
+            TestGame game(ConfigWithSize(size.first, size.second));
+            EXPECT_EQ(Coordinate(640, 360), WindowSize(game));
+            EXPECT_NE(std::string::npos,
+                      game.ReadConfigFile().find("\"graphics_resolution_custom_width\" \"640\"\n"));
+        }
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_NE(std::string::npos, output.find("is not usable, using 640 x 360\n")) << output;
+    }
+}
+
+TEST(GameWindow, StoredFullscreenDisplayOpensFullscreen) {
+    TestGame game("\"graphics_resolution_fullscreendisplay\" \"0\"\n");
+    EXPECT_NE(0u, SDL_GetWindowFlags(game.GetSDLWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    EXPECT_NE(std::string::npos,
+              game.ReadConfigFile().find("\"graphics_resolution_fullscreendisplay\" \"0\"\n"));
+}
+
+TEST(GameWindow, MissingFullscreenDisplayOpensWindowed) {
+    for (const char* display : {"7", "-3"}) {
+        SCOPED_TRACE(display);
+        testing::internal::CaptureStdout();
+        {
+            TestGame game(std::string("\"graphics_resolution_fullscreendisplay\" \"") + display +
+                          "\"\n");
+            EXPECT_EQ(0u, SDL_GetWindowFlags(game.GetSDLWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+            EXPECT_EQ(Coordinate(640, 360), WindowSize(game));
+            EXPECT_NE(std::string::npos, game.ReadConfigFile().find(
+                                             "\"graphics_resolution_fullscreendisplay\" \"-1\"\n"));
+        }
+        EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find(
+                                         std::string("fullscreen display ") + display +
+                                         " not found, opening windowed\n"));
+    }
+}
+
+TEST(GameWindow, SetWindowedCentresOnTheFirstDisplayAndSaves) {
+    TestGame game("\"graphics_resolution_fullscreendisplay\" \"0\"\n");
+    SDL_Rect bounds;
+    ASSERT_EQ(0, SDL_GetDisplayBounds(0, &bounds));
+    game.SetWindowed(300, 201);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(game.GetSDLWindow(), &x, &y);
+    EXPECT_EQ(bounds.x + bounds.w / 2 - 150, x);
+    EXPECT_EQ(bounds.y + bounds.h / 2 - 100, y);
+    EXPECT_EQ(Coordinate(300, 201), WindowSize(game));
+    EXPECT_EQ(0u, SDL_GetWindowFlags(game.GetSDLWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const std::string config = game.ReadConfigFile();
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_fullscreendisplay\" \"-1\"\n"));
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_width\" \"300\"\n"));
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_height\" \"201\"\n"));
+}
+
+TEST(GameWindow, ViewportAndConversionsFollowTheInternalResolution) {
+    TestGame game;
+    game.SetInternalResolution(320, 180);
+    game.WindowResizedCallback(800, 600);
+    EXPECT_EQ(Rectangle(0, 75, 800, 450), game.GetMainViewport());
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(game.GetSDLRenderer(), &clip);
+    EXPECT_EQ(0, clip.x);
+    EXPECT_EQ(75, clip.y);
+    EXPECT_EQ(800, clip.w);
+    EXPECT_EQ(450, clip.h);
+    EXPECT_EQ(2u, game.GetContextPixelsPerInternalPixel());
+    EXPECT_FLOAT_EQ(40.0f, game.GetInternalMarginWidth());
+    EXPECT_FLOAT_EQ(22.5f, game.GetInternalMarginHeight());
+    EXPECT_EQ(Coordinate(80, 120), game.InternalToContextCoordinate(SignedCoordinate(0, 0)));
+    EXPECT_EQ(Coordinate(80, 45), game.InternalToViewportCoordinate(SignedCoordinate(0, 0)));
+    EXPECT_EQ(Rectangle(80, 120, 20, 40),
+              game.InternalToContextRectangle(lumo::SignedRectangle(0, 0, 10, 20)));
+    EXPECT_EQ(Rectangle(80, 45, 20, 40),
+              game.InternalToViewportRectangle(lumo::SignedRectangle(0, 0, 10, 20)));
+    EXPECT_EQ(SignedCoordinate(0, 0), game.ContextToInternalCoordinate(Coordinate(80, 120)));
+    EXPECT_EQ(SignedCoordinate(0, 0), game.ViewportToInternalCoordinate(Coordinate(80, 45)));
+}
+
+TEST(GameWindow, MinimisedWindowKeepsTheArithmeticFinite) {
+    TestGame game;
+    game.SetInternalResolution(320, 180);
+    game.WindowResizedCallback(0, 0);
+    EXPECT_EQ(Rectangle(0, 0, 0, 0), game.GetMainViewport());
+    EXPECT_EQ(1u, game.GetContextPixelsPerInternalPixel());
+    EXPECT_EQ(0.0f, game.GetInternalMarginWidth());
+    EXPECT_EQ(Coordinate(10, 20), game.InternalToContextCoordinate(SignedCoordinate(10, 20)));
+    game.WindowResizedCallback(1280, 720);
+    EXPECT_EQ(4u, game.GetContextPixelsPerInternalPixel());
+}
+
+TEST(GameWindowDeathTest, ZeroInternalResolutionIsAProgrammingError) {
+    EXPECT_DEATH(
+        {
+            TestGame game;
+            game.SetInternalResolution(0, 180);
+        },
+        "width > 0 && height > 0");
+}
+
+}  // namespace
