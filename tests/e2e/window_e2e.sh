@@ -1,0 +1,28 @@
+# The window opens at 640 x 360, the configuration is written at start and on every resize, and
+# F12 ends the program with status 0.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+start_pendra
+wait_for_window
+size="$(window_size "$WINDOW")"
+[ "$size" = "640x360" ] || fail "the window is $size, not 640x360"
+
+expected_config='"graphics_resolution_custom_height" "360"
+"graphics_resolution_custom_width" "640"
+"graphics_resolution_fullscreendisplay" "-1"'
+[ "$(cat "$WORK/pendra.config" 2>/dev/null)" = "$expected_config" ] ||
+    fail "pendra.config is not the three keys in sorted order: $(cat "$WORK/pendra.config")"
+
+screenshot "$WORK/start.png"
+colours="$(convert "$WORK/start.png" -crop 640x360+0+0 -unique-colors txt:- | grep -c '#')"
+[ "$colours" -ge 1 ] || fail "the screenshot cannot be read"
+
+xdotool windowsize "$WINDOW" 800 450
+wait_for_line_in_file "$WORK/pendra.config" 5 '"graphics_resolution_custom_width" "800"'
+wait_for_line_in_file "$WORK/pendra.config" 5 '"graphics_resolution_custom_height" "450"'
+
+send_keys "$WINDOW" F12
+wait_for_exit 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the program with status $EXIT_STATUS"
+echo "PASS"
