@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "minigame_skirmo/skirmotestgame.h"
+
 namespace {
 const float _TOLERANCE = 1e-3f;
 
@@ -56,4 +58,56 @@ TEST(SkirmoComputerCharacterController, OnlyTheLeaderDashesAndOnlyWithinThreeMet
             ExpectNear(intent.dashDirection, lumo::Vector2(0.0f, 1.0f));
         }
     }
+}
+
+namespace {
+// The minigame's first defender steered by a controller of its own.
+class SkirmoComputerCharacterControllerTest : public ::testing::Test, public SkirmoArena {
+protected:
+    SkirmoComputerCharacterControllerTest()
+        : self(defenders[0]), controller(&game, minigame.get(), defenders[0]) {}
+
+    // The two other defenders far from self and from the attacker.
+    void ParkOthers() {
+        Place(defenders[1], lumo::Vector2(-10.0f, -10.0f));
+        Place(defenders[2], lumo::Vector2(-12.0f, -4.0f));
+    }
+
+    SkirmoCharacter* self;
+    SkirmoComputerCharacterController controller;
+};
+}  // namespace
+
+TEST_F(SkirmoComputerCharacterControllerTest, LoneDefenderWalksBetweenCentreAndAttacker) {
+    ParkOthers();
+    Place(self, _OWN);
+    Place(attacker, _FAR_ATTACKER);
+    controller.StepPhysicsTime();
+    ExpectNear(self->GetInputDirection(), lumo::Vector2(-0.530f, 0.848f));
+    EXPECT_EQ(self->GetActiveMoveType(), MOVE_WALK);
+}
+
+TEST_F(SkirmoComputerCharacterControllerTest, OnlyTheLeadingDefenderLungesWithinThreeMetres) {
+    game.RunUntilPhysicsTime(1208);
+    ParkOthers();
+    Place(attacker, lumo::Vector2(8.0f, 0.0f));
+
+    Place(self, lumo::Vector2(8.0f, 3.0f));
+    controller.StepPhysicsTime();
+    EXPECT_EQ(self->GetActiveMoveType(), MOVE_WALK);
+
+    // Another defender is nearer to the attacker and leads.
+    Place(self, lumo::Vector2(8.0f, 1.0f));
+    Place(defenders[1], lumo::Vector2(8.0f, -0.5f));
+    controller.StepPhysicsTime();
+    EXPECT_EQ(self->GetActiveMoveType(), MOVE_WALK);
+
+    ParkOthers();
+    Place(self, lumo::Vector2(8.0f, 2.9f));
+    controller.StepPhysicsTime();
+    EXPECT_EQ(self->GetActiveMoveType(), MOVE_DASH);
+    for (int step = 0; step <= 50; ++step) {
+        self->StepPhysicsTime();
+    }
+    ExpectNear(self->GetCurrentMotionXY(), lumo::Vector2(0.0f, -13.0f));
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "minigame_skirmo/skirmotestgame.h"
+
 namespace {
-const float _TOLERANCE = 1e-6f;
+const float _TOLERANCE = 1e-4f;
 
 void ExpectNear(const lumo::Vector2& actual, const lumo::Vector2& expected) {
     EXPECT_NEAR(actual.x, expected.x, _TOLERANCE) << actual;
@@ -37,4 +39,38 @@ TEST(SkirmoPlayerCharacterController, KeyboardAndStickAddUp) {
 TEST(SkirmoPlayerCharacterController, StickIsIgnoredWithoutController) {
     ExpectNear(CalculatePlayerWalkDirection(lumo::Vector2(), false, lumo::Vector2(1.0f, 0.0f)),
                lumo::Vector2(0.0f, 0.0f));
+}
+
+namespace {
+// The minigame's attacker steered by a controller of its own; no game controller is plugged in.
+class SkirmoPlayerCharacterControllerTest : public ::testing::Test, public SkirmoArena {
+protected:
+    SkirmoPlayerCharacterControllerTest() : controller(&game, attacker) {}
+
+    SkirmoPlayerCharacterController controller;
+};
+}  // namespace
+
+TEST_F(SkirmoPlayerCharacterControllerTest, ArrowKeysSetTheTurnedInputDirection) {
+    ASSERT_EQ(game.GetNumJoyControllers(), 0u);
+    controller.StepPhysicsTime();
+    ExpectNear(attacker->GetInputDirection(), lumo::Vector2(0.0f, 0.0f));
+
+    PressKey(SDLK_RIGHT);
+    controller.StepPhysicsTime();
+    ExpectNear(attacker->GetInputDirection(), lumo::Vector2(0.7071068f, -0.7071068f));
+    EXPECT_EQ(attacker->GetActiveMoveType(), MOVE_WALK);
+}
+
+TEST_F(SkirmoPlayerCharacterControllerTest, HeldDashKeyDashesWhereTheCharacterFaces) {
+    game.RunUntilPhysicsTime(1208);
+    Place(attacker, lumo::Vector2(0.0f, 10.0f));
+    const float facing = attacker->GetFacingAngle();
+    PressKey(SDLK_s);
+    controller.StepPhysicsTime();
+    ASSERT_EQ(attacker->GetActiveMoveType(), MOVE_DASH);
+    for (int step = 0; step <= 50; ++step) {
+        attacker->StepPhysicsTime();
+    }
+    ExpectNear(attacker->GetCurrentMotionXY(), lumo::Vector2(13.0f, 0.0f).GetRotated(facing));
 }

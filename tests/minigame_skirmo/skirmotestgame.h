@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/temppictures.h"
 #include "common/testgame.h"
+#include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmocharacter.h"
 #include "pendragame.h"
+#include "world/components.h"
+#include "world/entity.h"
 #include "world/stage.h"
 
 // Makes a fresh temporary folder the working directory, with "res" linked to the repository's
@@ -109,6 +113,46 @@ public:
     Stage stage;
     TempPictures pictures;
     std::string sheet;
+};
+
+// A minigame on the application object; the standard random generator is seeded with seed just
+// before the minigame is built.
+class SkirmoArena {
+public:
+    explicit SkirmoArena(unsigned int seed = 1) {
+        srand(seed);
+        minigame = std::make_unique<SkirmoMinigame>(&game);
+        attacker = minigame->GetCharacters(TEAM_ATTACKER).at(0);
+        defenders = minigame->GetCharacters(TEAM_DEFENDER);
+    }
+
+    static PositionComponent* PlaceOf(SkirmoCharacter* character) {
+        return character->GetEntity()->GetComponentIfExists<PositionComponent>();
+    }
+    static MotionComponent* MotionOf(SkirmoCharacter* character) {
+        return character->GetEntity()->GetComponentIfExists<MotionComponent>();
+    }
+    static void Place(SkirmoCharacter* character, const lumo::Vector2& position,
+                      const lumo::Vector2& velocity = lumo::Vector2(0.0f, 0.0f)) {
+        PlaceOf(character)->position = position;
+        MotionOf(character)->velocity = velocity;
+    }
+
+    void PressKey(SDL_Keycode keycode) { game.ProcessKeyDownEvent(Keysym(keycode)); }
+    void ReleaseKey(SDL_Keycode keycode) { game.ProcessKeyUpEvent(Keysym(keycode)); }
+
+    ScriptedGame<PendraTestGame> game;
+    std::unique_ptr<SkirmoMinigame> minigame;
+    SkirmoCharacter* attacker = nullptr;
+    std::vector<SkirmoCharacter*> defenders;
+
+private:
+    static SDL_Keysym Keysym(SDL_Keycode keycode) {
+        SDL_Keysym keysym;
+        SDL_zero(keysym);
+        keysym.sym = keycode;
+        return keysym;
+    }
 };
 
 #endif

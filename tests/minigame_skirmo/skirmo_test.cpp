@@ -1,0 +1,240 @@
+#include "minigame_skirmo/skirmo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "lumo/utils.h"
+#include "minigame_skirmo/skirmotestgame.h"
+#include "world/physicssystem.h"
+
+namespace {
+const float _TOLERANCE = 1e-4f;
+const float _TWO_PI = 6.2831855f;
+
+class SkirmoMinigameTest : public ::testing::Test, public SkirmoArena {
+protected:
+    SkirmoMinigameTest() : SkirmoArena(42) {}
+
+    Entity* EntityAt(size_t index) { return minigame->GetStage()->entities.at(index).get(); }
+
+    // Keeps the defenders out of the attacker's way.
+    void ParkDefenders() {
+        for (size_t i = 0; i < defenders.size(); ++i) {
+            Place(defenders[i], lumo::Vector2(-10.0f, 4.0f * i));
+        }
+    }
+};
+}  // namespace
+
+TEST_F(SkirmoMinigameTest, BuildsCameraFloorLightsAndCharactersInOrder) {
+    ASSERT_EQ(minigame->GetStage()->entities.size(), 1u + 1u + 1u + 10u + 4u);
+
+    auto* camera = EntityAt(0)->GetComponentIfExists<CameraComponent>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 1.5707964f);
+    EXPECT_EQ(camera->scale, lumo::Vector2(1.0f, 0.5f));
+    EXPECT_FLOAT_EQ(camera->rotation, -0.7853982f);
+
+    auto* floor = EntityAt(1)->GetComponentIfExists<SpriteComponent>();
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->layer, 60);
+    EXPECT_NE(floor->sprite->GetTexture(), nullptr);
+
+    auto* central = EntityAt(2)->GetComponentIfExists<LightComponent>();
+    ASSERT_NE(central, nullptr);
+    EXPECT_FLOAT_EQ(central->size, 26.0f);
+    EXPECT_EQ(central->color, (std::array<float, 3>{0.5f, 0.55f, 0.5f}));
+
+    EXPECT_EQ(minigame->GetStage()->GetEntitiesWithComponent(COMPONENT_LIGHT).size(), 11u);
+    for (size_t k = 0; k < 10; ++k) {
+        Entity* ring = EntityAt(3 + k);
+        auto* light = ring->GetComponentIfExists<LightComponent>();
+        ASSERT_NE(light, nullptr) << k;
+        EXPECT_FLOAT_EQ(light->size, 4.0f);
+        EXPECT_TRUE(light->glow);
+        lumo::Vector2 position = ring->GetComponentIfExists<PositionComponent>()->position;
+        EXPECT_NEAR(position.GetLength(), 14.0f, _TOLERANCE) << k;
+        EXPECT_NEAR(std::remainder(position.GetAngle() - 0.62831855f * k, _TWO_PI), 0.0f,
+                    _TOLERANCE)
+            << k;
+    }
+    EXPECT_NEAR(EntityAt(3)->GetComponentIfExists<PositionComponent>()->position.y, 0.0f,
+                _TOLERANCE);
+
+    EXPECT_EQ(EntityAt(13), attacker->GetEntity());
+    ASSERT_EQ(defenders.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(EntityAt(14 + i), defenders[i]->GetEntity());
+    }
+}
+
+TEST_F(SkirmoMinigameTest, RandomDrawsFollowTheStatedOrder) {
+    // Replay the generator: three colour channels per ring light, then one angle for the
+    // attacker (standing still) and one per defender.
+    srand(42);
+    for (size_t k = 0; k < 10; ++k) {
+        std::array<float, 3> color;
+        for (float& channel : color) {
+            channel = lumo::Random(0.4f, 0.7f);
+        }
+        EXPECT_EQ(EntityAt(3 + k)->GetComponentIfExists<LightComponent>()->color, color) << k;
+    }
+    EXPECT_EQ(PlaceOf(attacker)->position,
+              lumo::Vector2(14.0f, 0.0f).GetRotated(lumo::Random(0.0f, _TWO_PI)));
+    for (SkirmoCharacter* defender : defenders) {
+        EXPECT_EQ(PlaceOf(defender)->position,
+                  lumo::Vector2(5.0f, 0.0f).GetRotated(lumo::Random(0.0f, _TWO_PI)));
+    }
+}
+
+TEST_F(SkirmoMinigameTest, RoundEndsAtTheCentreAndBeyondTheArena) {
+    const struct {
+        lumo::Vector2 position;
+        bool won;
+        bool lost;
+    } cases[] = {
+        {lumo::Vector2(0.75f, 0.0f), false, false},  {lumo::Vector2(0.0f, -0.7499f), true, false},
+        {lumo::Vector2(0.0f, 0.0f), true, false},    {lumo::Vector2(16.0f, 0.0f), false, false},
+        {lumo::Vector2(0.0f, 16.001f), false, true}, {lumo::Vector2(-12.0f, -12.0f), false, true},
+    };
+    for (const auto& c : cases) {
+        Place(attacker, c.position);
+        EXPECT_EQ(minigame->IsAttackerWinningCondition(), c.won) << c.position;
+        EXPECT_EQ(minigame->IsAttackerLosingCondition(), c.lost) << c.position;
+    }
+}
+
+TEST_F(SkirmoMinigameTest, ResetAfterAWinPlacesTheAttackerOnTheSideItCameFrom) {
+    ParkDefenders();
+    Place(attacker, lumo::Vector2(0.5f, 0.0f), lumo::Vector2(-1.0f, 0.0f));
+    minigame->StepPhysicsTime();
+
+    lumo::Vector2 position = PlaceOf(attacker)->position;
+    EXPECT_NEAR(position.GetLength(), 14.0f, _TOLERANCE);
+    // Came from +x, so placed within a quarter turn of +x.
+    EXPECT_GE(position.x, -_TOLERANCE);
+    EXPECT_FALSE(minigame->IsAttackerLosingCondition());
+    for (SkirmoCharacter* defender : defenders) {
+        EXPECT_NEAR(PlaceOf(defender)->position.GetLength(), 5.0f, _TOLERANCE);
+    }
+}
+
+TEST_F(SkirmoMinigameTest, ResetAfterALossKeepsVelocitiesAndHeights) {
+    ParkDefenders();
+    Place(attacker, lumo::Vector2(16.5f, 0.0f), lumo::Vector2(3.0f, 0.0f));
+    PlaceOf(defenders[0])->z = 0.5f;
+    minigame->StepPhysicsTime();
+
+    lumo::Vector2 position = PlaceOf(attacker)->position;
+    EXPECT_NEAR(position.GetLength(), 14.0f, _TOLERANCE);
+    EXPECT_LE(position.x, _TOLERANCE);
+    EXPECT_GT(MotionOf(attacker)->velocity.x, 2.0f);
+    EXPECT_GT(PlaceOf(defenders[0])->z, 0.0f);
+}
+
+TEST_F(SkirmoMinigameTest, DragAndGravityActOnEveryMovingEntity) {
+    const struct {
+        lumo::Vector2 velocity;
+        float z;
+        lumo::Vector2 draggedVelocity;
+        float fallenZ;
+    } cases[] = {
+        {lumo::Vector2(10.0f, 0.0f), 0.05f, lumo::Vector2(9.84f, 0.0f), 0.0f},
+        {lumo::Vector2(0.0f, -1.0f), 0.0f, lumo::Vector2(0.0f, -0.984f), 0.0f},
+        {lumo::Vector2(0.0f, 0.0f), 1.0f, lumo::Vector2(0.0f, 0.0f), 1.0f - 0.07848f},
+        {lumo::Vector2(3.0f, 4.0f), 0.0f, lumo::Vector2(2.952f, 3.936f), 0.0f},
+    };
+    std::vector<SkirmoCharacter*> characters = {attacker, defenders[0], defenders[1], defenders[2]};
+    for (size_t i = 0; i < 4; ++i) {
+        MotionOf(characters[i])->velocity = cases[i].velocity;
+        PlaceOf(characters[i])->z = cases[i].z;
+    }
+    minigame->ApplyPhysicsToActors();
+    for (size_t i = 0; i < 4; ++i) {
+        lumo::Vector2 velocity = MotionOf(characters[i])->velocity;
+        EXPECT_NEAR(velocity.x, cases[i].draggedVelocity.x, _TOLERANCE) << i;
+        EXPECT_NEAR(velocity.y, cases[i].draggedVelocity.y, _TOLERANCE) << i;
+        EXPECT_NEAR(PlaceOf(characters[i])->z, cases[i].fallenZ, _TOLERANCE) << i;
+    }
+    minigame->ApplyPhysicsToActors();
+    EXPECT_FLOAT_EQ(PlaceOf(attacker)->z, 0.0f);
+}
+
+TEST_F(SkirmoMinigameTest, CancelPausesOnlyOnItsPressEdge) {
+    ParkDefenders();
+    Place(attacker, lumo::Vector2(8.0f, 0.0f), lumo::Vector2(5.0f, 0.0f));
+    PressKey(SDLK_ESCAPE);
+    minigame->StepPhysicsTime();
+    EXPECT_TRUE(minigame->IsPaused());
+    // Nothing moves while paused.
+    minigame->StepPhysicsTime();
+    EXPECT_EQ(PlaceOf(attacker)->position, lumo::Vector2(8.0f, 0.0f));
+    EXPECT_EQ(MotionOf(attacker)->velocity, lumo::Vector2(5.0f, 0.0f));
+
+    // Resumed with the key still held: no new edge, no pause.
+    minigame->Unpause();
+    minigame->StepPhysicsTime();
+    EXPECT_FALSE(minigame->IsPaused());
+    EXPECT_GT(PlaceOf(attacker)->position.x, 8.0f);
+
+    ReleaseKey(SDLK_ESCAPE);
+    minigame->StepPhysicsTime();
+    EXPECT_FALSE(minigame->IsPaused());
+    PressKey(SDLK_ESCAPE);
+    minigame->StepPhysicsTime();
+    EXPECT_TRUE(minigame->IsPaused());
+}
+
+TEST_F(SkirmoMinigameTest, CameraLooksHalfWayToTheAttackerFromThePictureHeight) {
+    Place(attacker, lumo::Vector2(10.0f, 4.0f));
+    minigame->StepGraphicsTime();
+    auto* camera = EntityAt(0)->GetComponentIfExists<PositionComponent>();
+    EXPECT_EQ(camera->position, lumo::Vector2(5.0f, 2.0f));
+    EXPECT_FLOAT_EQ(camera->z, 9.0f);  // 180 internal pixels at 20 pixels per metre
+
+    const struct {
+        unsigned int width;
+        unsigned int height;
+        float distance;
+    } cases[] = {{640, 360, 180.0f}, {1280, 720, 180.0f}, {800, 600, 225.0f}, {200, 112, 112.0f}};
+    for (const auto& c : cases) {
+        game.WindowResizedCallback(c.width, c.height);
+        minigame->OnWindowResized(c.width, c.height);
+        EXPECT_FLOAT_EQ(GetCameraZDistanceForSameSizedPixels(&game), c.distance) << c.width;
+        minigame->StepGraphicsTime();
+    }
+}
+
+TEST_F(SkirmoMinigameTest, ClosestCharacterKeepsTheEarlierOnTies) {
+    Place(defenders[0], lumo::Vector2(0.0f, 5.0f));
+    Place(defenders[1], lumo::Vector2(0.0f, -3.0f));
+    Place(defenders[2], lumo::Vector2(3.0f, 0.0f));
+    EXPECT_EQ(minigame->GetClosestCharacter(TEAM_DEFENDER, lumo::Vector2(0.0f, 0.0f)),
+              defenders[1]);
+    EXPECT_EQ(minigame->GetClosestCharacter(TEAM_DEFENDER, lumo::Vector2(0.0f, 4.0f)),
+              defenders[0]);
+    EXPECT_EQ(minigame->GetClosestCharacter(TEAM_ATTACKER, lumo::Vector2(0.0f, 4.0f)), attacker);
+}
+
+TEST_F(SkirmoMinigameTest, PhysicsContactsReachTheInteractionHandler) {
+    game.RunUntilPhysicsTime(1208);
+    ParkDefenders();
+    Place(attacker, lumo::Vector2(8.0f, 0.0f));
+    ASSERT_TRUE(attacker->RequestDashMove(lumo::Vector2(1.0f, 0.0f)));
+    for (int step = 0; step < 25; ++step) {
+        attacker->StepPhysicsTime();
+    }
+    Place(defenders[0], lumo::Vector2(8.6f, 0.0f));
+    minigame->GetStage()->StepPhysicsTime();
+    EXPECT_EQ(defenders[0]->GetActiveMoveType(), MOVE_HURT);
+    EXPECT_EQ(attacker->GetActiveMoveType(), MOVE_DASH);
+}
+
+TEST_F(SkirmoMinigameTest, StopSkirmoRaisesTheStopSignal) {
+    int raised = 0;
+    minigame->stopSignal.connect([&raised] { ++raised; });
+    minigame->StopSkirmo();
+    EXPECT_EQ(raised, 1);
+}
