@@ -19,7 +19,7 @@ namespace lumo {
 
 namespace {
 
-// Longer lines are not properties; older versions of the format could not read them at all.
+// The longest line the format allows; a longer one is skipped like any malformed line.
 constexpr std::string::size_type _MAX_PROPERTY_LINE_LENGTH = 32766;
 
 bool ParsePropertyLine(const std::string& line, std::string& key, std::string& value) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,11 @@ class TempFolder {
 public:
     TempFolder() {
         std::string pattern = (fs::temp_directory_path() / "lumo_properties_XXXXXX").string();
-        path = mkdtemp(pattern.data());
+        const char* created = mkdtemp(pattern.data());
+        if (created == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        path = created;
     }
     ~TempFolder() {
         std::error_code ignored;
