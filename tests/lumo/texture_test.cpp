@@ -11,7 +11,6 @@
 namespace {
 
 const char* const kFontPath = "res/fonts/bav_reg/BAVARG__.TTF";
-const Rgba kWhite = {255, 255, 255, 255};
 const Rgba kBlack = {0, 0, 0, 255};
 
 class TextureTest : public testing::Test {
