@@ -1,0 +1,62 @@
+# The program starts into the minigame: the lit arena fills the window, play moves it, and
+# Escape pauses it so that the picture stands still even while an arrow key is held.
+source "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+
+# Fraction (0..1) of the pixels of picture $1 whose channels' $2 (max or min) is above $3 %.
+channel_fraction() {
+    convert "$1" -separate -evaluate-sequence "$2" -threshold "$3%" -format '%[fx:mean]' info: ||
+        fail "cannot measure $1"
+}
+
+# Number of pixels that differ between two pictures.
+pixel_difference() {
+    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+# Takes a picture of the window only.
+window_shot() {
+    import -window "$WINDOW" "$1" || fail "could not take a picture of the window"
+}
+
+at_least() {
+    awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }'
+}
+
+start_pendra
+wait_for_window
+sleep 1.5
+
+window_shot "$WORK/arena.png"
+drawn="$(channel_fraction "$WORK/arena.png" max 10)"
+at_least "$drawn" 0.9 || fail "only $drawn of the window is drawn; the floor should fill it"
+bright="$(channel_fraction "$WORK/arena.png" min 85)"
+at_least "$bright" 0.01 || fail "only $bright of the window is brightly lit"
+
+# Running: the character walks to the right, so the camera follows and the picture changes.
+xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
+xdotool keydown Right
+sleep 0.5
+window_shot "$WORK/running1.png"
+sleep 0.3
+window_shot "$WORK/running2.png"
+xdotool keyup Right
+[ "$(pixel_difference "$WORK/running1.png" "$WORK/running2.png")" -gt 0 ] ||
+    fail "the picture stands still while the minigame runs"
+
+# Paused: nothing moves, even with the arrow held.
+send_keys "$WINDOW" Escape
+xdotool keydown Right
+sleep 0.5
+window_shot "$WORK/paused1.png"
+sleep 0.5
+window_shot "$WORK/paused2.png"
+xdotool keyup Right
+difference="$(pixel_difference "$WORK/paused1.png" "$WORK/paused2.png")"
+[ "$difference" -eq 0 ] || fail "$difference pixels changed while paused"
+kill -0 "$PENDRA_PID" 2>/dev/null || fail "pendra ended while paused"
+
+send_keys "$WINDOW" F12
+wait_for_exit 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the program with status $EXIT_STATUS"
+echo "PASS"
