@@ -1,0 +1,76 @@
+// PhysicsSystem::StepPhysicsTime over a packed grid of overlapping circles.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "common/testgame.h"
+#include "medianreporter.h"
+#include "world/components.h"
+#include "world/physicssystem.h"
+#include "world/stage.h"
+
+namespace {
+
+// Circles of radius 0.45 m every 0.6 m: each overlaps its eight grid neighbours.
+constexpr float kSpacing = 0.6f;
+constexpr float kRadius = 0.45f;
+
+std::vector<lumo::Vector2> GridPositions(int count) {
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    std::vector<lumo::Vector2> positions;
+    for (int index = 0; index < count; ++index) {
+        positions.emplace_back(kSpacing * static_cast<float>(index % side),
+                               kSpacing * static_cast<float>(index / side));
+    }
+    return positions;
+}
+
+PositionComponent* AddCircle(Stage& stage, const lumo::Vector2& position) {
+    auto* entity = new Entity();
+    auto* positionComponent = new PositionComponent();
+    positionComponent->position = position;
+    entity->AddAndManageComponent(positionComponent);
+    auto* collision = new CollisionComponent();
+    collision->radius = kRadius;
+    entity->AddAndManageComponent(collision);
+    entity->AddAndManageComponent(new MotionComponent());
+    stage.AddAndManageEntity(entity);
+    return positionComponent;
+}
+
+// Each step starts from the packed grid again, so every step separates and reports as many pairs
+// as the first; the reset is a copy per circle, small beside the pair test.
+void BM_PhysicsStep(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    TestGame game("", 0, 8);
+    Stage stage(&game);
+    PhysicsSystem physics(&game, &stage);
+    const std::vector<lumo::Vector2> grid = GridPositions(count);
+    std::vector<PositionComponent*> positions;
+    for (const lumo::Vector2& position : grid) {
+        positions.push_back(AddCircle(stage, position));
+    }
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < positions.size(); ++k) {
+            positions[k]->position = grid[k];
+        }
+        physics.StepPhysicsTime();
+    }
+}
+BENCHMARK(BM_PhysicsStep)->Arg(4)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    MedianReporter reporter;
+    if (!RunBenchmarks(argc, argv, reporter)) {
+        return 1;
+    }
+    const double step_ns = reporter.GetMedian_ns("BM_PhysicsStep/1024");
+    if (step_ns > 0.0) {
+        printf("physics step 1024 circles: %.1f us\n", step_ns / 1000.0);
+    }
+    return 0;
+}
