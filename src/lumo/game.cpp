@@ -143,6 +143,7 @@ bool Game::HandleEvent(const SDL_Event& event) {
 
 void Game::TriggerExitEvent() {
     SDL_Event event;
+    SDL_zero(event);
     event.type = SDL_QUIT;
     SDL_PushEvent(&event);
 }

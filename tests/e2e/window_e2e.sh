@@ -15,8 +15,7 @@ expected_config='"graphics_resolution_custom_height" "360"
     fail "pendra.config is not the three keys in sorted order: $(cat "$WORK/pendra.config")"
 
 screenshot "$WORK/start.png"
-colours="$(convert "$WORK/start.png" -crop 640x360+0+0 -unique-colors txt:- | grep -c '#')"
-[ "$colours" -ge 1 ] || fail "the screenshot cannot be read"
+[ "$(identify -format %wx%h "$WORK/start.png")" = "1280x800" ] || fail "no screenshot of the screen"
 
 xdotool windowsize "$WINDOW" 800 450
 wait_for_line_in_file "$WORK/pendra.config" 5 '"graphics_resolution_custom_width" "800"'

@@ -147,11 +147,10 @@ TEST_F(GameInput, PlayerZeroIsTheKeyboard) {
 using GameInputDeathTest = GameInput;
 
 TEST_F(GameInputDeathTest, ControllerIndicesBeyondTheOpenOnesAreProgrammingErrors) {
-    TestGame game;
-    EXPECT_DEATH(game.GetInput(1), "joyControllerIndex < joyInputs.size\\(\\)");
-    EXPECT_DEATH(game.ProcessJoyControllerAxisEvent(0, SDL_CONTROLLER_AXIS_LEFTX, 1.0f),
+    EXPECT_DEATH(TestGame().GetInput(1), "joyControllerIndex < joyInputs.size\\(\\)");
+    EXPECT_DEATH(TestGame().ProcessJoyControllerAxisEvent(0, SDL_CONTROLLER_AXIS_LEFTX, 1.0f),
                  "joyControllerIndex < joyInputs.size\\(\\)");
-    EXPECT_DEATH(game.JoyRumble(0, 1.0f, 100),
+    EXPECT_DEATH(TestGame().JoyRumble(0, 1.0f, 100),
                  "\\(signed int\\)joyControllers.size\\(\\) > joyControllerID");
 }
 
