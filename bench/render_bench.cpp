@@ -366,19 +366,29 @@ private:
     TexturePointer lightmapTexture;
 };
 
-void BM_EngineFrame(benchmark::State& state) {
+// Both frame benchmarks draw engine and baseline frames in turn, timing only their own, so that
+// both are measured in the same state of the heap and the machine: run one after the other, the
+// first one pays for the heap's growth.
+template <bool timeEngine>
+void BM_Frame(benchmark::State& state) {
     BenchGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     EngineScene scene(game);
-    for (auto _ : state) {
-        game.RenderFrame([&] { scene.Draw(); });
-    }
-}
-
-void BM_BaselineFrame(benchmark::State& state) {
-    BenchGame game(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     BaselineFrame baseline(game);
+    const auto drawEngine = [&] { game.RenderFrame([&] { scene.Draw(); }); };
+    const auto drawBaseline = [&] { game.RenderFrame([&] { baseline.Draw(); }); };
     for (auto _ : state) {
-        game.RenderFrame([&] { baseline.Draw(); });
+        if (timeEngine) {
+            drawEngine();
+        } else {
+            drawBaseline();
+        }
+        state.PauseTiming();
+        if (timeEngine) {
+            drawBaseline();
+        } else {
+            drawEngine();
+        }
+        state.ResumeTiming();
     }
 }
 
@@ -430,11 +440,11 @@ constexpr double kFrameMinTime_s = 1.0;
 
 void RegisterBenchmarks() {
     for (const auto& size : kFrameSizes) {
-        benchmark::RegisterBenchmark("BM_EngineFrame", BM_EngineFrame)
+        benchmark::RegisterBenchmark("BM_EngineFrame", BM_Frame<true>)
             ->Args({size[0], size[1]})
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(kFrameMinTime_s);
-        benchmark::RegisterBenchmark("BM_BaselineFrame", BM_BaselineFrame)
+        benchmark::RegisterBenchmark("BM_BaselineFrame", BM_Frame<false>)
             ->Args({size[0], size[1]})
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(kFrameMinTime_s);

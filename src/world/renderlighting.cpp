@@ -7,6 +7,10 @@
 #include "world/lightmap.h"
 #include "world/rendersystem.h"
 
+// From SDL 2.0.4 on, SDL_BlitScaled clips a partly outside destination together with its source;
+// older versions needed the source clipped by hand.
+static_assert(SDL_VERSION_ATLEAST(2, 0, 4), "the light stamps need SDL 2.0.4 or later");
+
 namespace {
 
 SDL_Rect ToSDLRect(const lumo::SignedRectangle& rectangle) {
