@@ -111,7 +111,8 @@ TEST(Gui, NothingIsFocussedWithoutAPage) {
 }
 
 // A click whose first slot drops the only owner of the tree that holds the button and
-// subscribes a newcomer, as a menu page does when it replaces itself.
+// subscribes a newcomer, as a menu page does when it replaces itself, while another view is
+// subscribed after the clicked tree.
 TEST(Gui, ClickMayReleaseTheClickedTreeDuringDelivery) {
     Headless headless;
     Log log;
@@ -120,6 +121,8 @@ TEST(Gui, ClickMayReleaseTheClickedTreeDuringDelivery) {
     root->AddView(button);
     root->Focus();
     Subscribe(headless.gui, root, 0);
+    auto later = std::make_shared<RecordingView>("later", &log);
+    Subscribe(headless.gui, later, 0);
     auto newcomer = std::make_shared<RecordingView>("newcomer", &log);
     std::weak_ptr<Button> watchedButton = button;
     button->clickedSignal.connect([&] {
@@ -139,7 +142,8 @@ TEST(Gui, ClickMayReleaseTheClickedTreeDuringDelivery) {
               "adding subscription\nremoving subscription\nfirst slot done\n"
               "second slot sees the button: 1\nsig!\nsig!\n");
     EXPECT_TRUE(watchedButton.expired());
-    EXPECT_TRUE(log.empty()) << "a view subscribed during delivery gets nothing from it";
+    EXPECT_EQ(log, (Log{"later event 1"}))
+        << "later subscribers still get it; one subscribed during delivery does not";
 }
 
 // A game object with the menus' internal resolution at 2 context pixels per internal pixel.
