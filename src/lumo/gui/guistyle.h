@@ -15,8 +15,8 @@ struct ShadedColorSet {
     std::array<float, 3> darkEdgeColor{};   // bottom and right strips
 };
 
-// Copied by value into the Gui. The default constructor sets only margin and spacing; the
-// creator of the Gui fills every colour (they start black).
+// Copied by value into the Gui. The creator of the Gui fills every colour; until then they are
+// black.
 struct GuiStyle {
     ShadedColorSet panelColors;
     ShadedColorSet buttonIdleColors;
