@@ -39,7 +39,12 @@ Canvas DrawShadow() {
 
 Canvas DrawLight() {
     return DrawRadial(128, 128, [](float radius) {
-        const float level = SoftFalloff(radius, 2.0f);
+        // A bright core in a faint wide tail: the arena's central light spans far more than the
+        // view, so an even fall-off would light the whole screen instead of leaving pools of light
+        // in the dark.
+        const float core = SoftFalloff(radius * 6.0f, 2.0f);
+        const float tail = 0.1f * SoftFalloff(radius, 4.0f);
+        const float level = Clamp01(core + tail);
         return Rgba{level, level, level, 1.0f};
     });
 }
@@ -47,9 +52,9 @@ Canvas DrawLight() {
 Canvas DrawHighlight() {
     return DrawRadial(64, 64, [](float radius) {
         // A bright core inside a wide halo, so the glow reads as a lamp and not as a flat disc.
-        const float core = SoftFalloff(radius * 2.5f, 2.0f);
-        const float halo = SoftFalloff(radius, 3.0f);
-        return Rgba{1.0f, 1.0f, 1.0f, Clamp01(0.55f * core + 0.6f * halo)};
+        const float core = SoftFalloff(radius * 3.0f, 2.0f);
+        const float halo = SoftFalloff(radius, 6.0f);
+        return Rgba{1.0f, 1.0f, 1.0f, Clamp01(0.8f * core + 0.25f * halo)};
     });
 }
 
