@@ -58,9 +58,7 @@ RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), s
     CreateResizableLightingAssets(viewport.size.x, viewport.size.y);
 }
 
-RenderSystem::~RenderSystem() {
-    DeleteResizableLightingAssets();
-}
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::StepPhysicsTime() {}
 
