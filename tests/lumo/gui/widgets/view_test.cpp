@@ -14,10 +14,13 @@ std::shared_ptr<View> MakeView() {
 }
 
 TEST(View, DestructionPrintsSigThenEmitsDestroyedSignal) {
+    // The slot captures its line: an empty lambda stored in boost::function makes GCC 12 warn
+    // about an uninitialised functor buffer.
+    const char* slotLine = "slot\n";
     testing::internal::CaptureStdout();
     {
         std::shared_ptr<View> view = MakeView();
-        view->destroyedSignal.connect([] { printf("slot\n"); });
+        view->destroyedSignal.connect([slotLine] { printf("%s", slotLine); });
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "sig!\nslot\n");
 }
