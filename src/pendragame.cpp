@@ -1,6 +1,40 @@
 #include "pendragame.h"
 
+#include "lumo/gui/gui.h"
+#include "lumo/gui/guistyle.h"
+#include "lumo/gui/page.h"
+#include "menus/pagefactory.h"
 #include "minigame_skirmo/skirmo.h"
+
+namespace {
+
+const char* const _SELECTED_CONTROLLER_KEY = "input_player0_selectedcontroller";
+const unsigned int _MENU_PLAYER = 0;
+
+lumo::gui::GuiStyle MakeGuiStyle() {
+    lumo::gui::GuiStyle style;
+    style.panelColors = {
+        {0.2f, 0.25f, 0.3f}, {1.0f, 0.8f, 0.7f}, {0.5f, 0.55f, 0.6f}, {0.1f, 0.12f, 0.14f}};
+    style.buttonIdleColors = {
+        {0.4f, 0.45f, 0.5f}, {1.0f, 0.8f, 0.7f}, {0.7f, 0.75f, 0.8f}, {0.15f, 0.18f, 0.21f}};
+    // Focussed and pressed buttons have one colour on all four edges: no bevel.
+    style.buttonFocussedColors = {
+        {0.4f, 0.6f, 0.8f}, {1.0f, 0.5f, 0.3f}, {0.7f, 0.9f, 1.0f}, {0.7f, 0.9f, 1.0f}};
+    style.buttonPressedColors = {
+        {0.8f, 0.9f, 1.0f}, {0.6f, 0.4f, 0.3f}, {0.7f, 0.9f, 1.0f}, {0.7f, 0.9f, 1.0f}};
+    style.textColor = {0.9f, 0.9f, 1.0f};
+    style.spareColor = {0.4f, 0.4f, 0.2f};
+    return style;
+}
+
+}  // namespace
+
+unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers) {
+    if (configured <= 0 || static_cast<unsigned int>(configured) > numJoyControllers) {
+        return 0;
+    }
+    return static_cast<unsigned int>(configured);
+}
 
 PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
                        unsigned int physicsTimeStep_ms)
@@ -10,25 +44,88 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(2, "res/fonts/bav_reg/BAVARG__.TTF", 8);
     CreateFont(3, "res/fonts/katahdin/KatahdinRound.otf", 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
-    skirmo = std::make_unique<SkirmoMinigame>(this);
+    pageFactory = std::make_unique<PendraPageFactory>(this);
+    gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeGuiStyle());
+    StartMainMenu();
 }
 
 PendraGame::~PendraGame() {
-    // The minigame's sprites and render system go before the fonts and SDL.
-    skirmo.reset();
+    // The minigame's sprites and the pages' text sprites go before the fonts and SDL; the pages
+    // leave the Gui before the factory that built them.
+    StopCurrentState();
+    gui.reset();
+    pageFactory.reset();
     DeleteFont(1);
     DeleteFont(2);
     DeleteFont(3);
 }
 
+void PendraGame::StartMainMenu() {
+    gui->SetActivePage(pageFactory->CreatePage(PAGE_MAIN_MENU));
+    currentState = STATE_MAINMENU;
+}
+
+void PendraGame::StartSkirmo() {
+    skirmo = std::make_unique<SkirmoMinigame>(this);
+    // The first slot deletes the minigame while it raises the signal: the emission keeps its own
+    // copy of the slot list, so the second slot still runs, and the minigame touches nothing of
+    // itself after raising it.
+    skirmo->stopSignal.connect([this] { StopCurrentState(); });
+    skirmo->stopSignal.connect([this] { StartMainMenu(); });
+    currentState = STATE_SKIRMO;
+}
+
+void PendraGame::StopSkirmo() {
+    skirmo.reset();
+}
+
+void PendraGame::StopCurrentState() {
+    if (currentState == STATE_SKIRMO) {
+        StopSkirmo();
+    }
+    currentState = STATE_NONE;
+}
+
 void PendraGame::OnStepPhysicsTime() {
-    skirmo->StepPhysicsTime();
+    if (currentState == STATE_SKIRMO) {
+        skirmo->StepPhysicsTime();
+    }
+    const lumo::Input input = GetPlayer0Input();
+    gui->ProcessInput(_MENU_PLAYER, input, previousInput);
+    previousInput = input;
 }
 
 void PendraGame::OnStepGraphicsTime() {
-    skirmo->StepGraphicsTime();
+    if (currentState == STATE_SKIRMO) {
+        skirmo->StepGraphicsTime();
+    }
+    gui->Draw();
 }
 
 void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
-    skirmo->OnWindowResized(width, height);
+    if (currentState == STATE_SKIRMO) {
+        skirmo->OnWindowResized(width, height);
+    }
+}
+
+lumo::Input PendraGame::GetPlayer0Input() const {
+    const unsigned int selected = GetSelectedControllerPlayer(
+        GetConfiguration_const()->GetInt(_SELECTED_CONTROLLER_KEY, 0), GetNumJoyControllers());
+    lumo::Input input = GetInput(selected);
+    if (selected != 0) {
+        input.CombineWith(GetInput(0));
+    }
+    return input;
+}
+
+lumo::gui::Gui* PendraGame::GetGui() const {
+    return gui.get();
+}
+
+SkirmoMinigame* PendraGame::GetSkirmo() const {
+    return skirmo.get();
+}
+
+e_PendraGameState PendraGame::GetCurrentState() const {
+    return currentState;
 }

@@ -4,25 +4,70 @@
 #include <memory>
 
 #include "lumo/game.h"
+#include "lumo/input.h"
 
+namespace lumo {
+namespace gui {
+class Gui;
+}
+}  // namespace lumo
+class PendraPageFactory;
 class SkirmoMinigame;
 
+// What the application is running; 2 is not used.
+enum e_PendraGameState : int {
+    STATE_NONE = 0,
+    STATE_MAINMENU = 1,
+    STATE_SKIRMO = 3,
+};
+
+// The player number (Game::GetInput) of the controller configured for player 0 when it names a
+// controller slot, otherwise 0: the keyboard alone.
+unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers);
+
 // The application: the window "Pendra!", the configuration "pendra.config", a 320 × 180
-// internal picture, fonts 1 … 3 and the basic keyboard set. It starts straight into the
-// minigame.
+// internal picture, fonts 1 … 3, the basic keyboard set, and the Gui with the menu pages. It
+// starts on the main menu and runs the minigame from there.
 class PendraGame : public lumo::Game {
 public:
     // Times in milliseconds, passed to lumo::Game unchanged.
     PendraGame(bool vsync, unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms);
+    // Stops the current state, then deletes the Gui, the page factory and the fonts, in that
+    // order.
     ~PendraGame() override;
 
+    // Builds and shows the main menu; a running minigame must be stopped first.
+    void StartMainMenu();
+    // Creates and runs a new minigame; its stopSignal returns to the main menu.
+    void StartSkirmo();
+    // Deletes the running minigame, if any.
+    void StopSkirmo();
+    // Ends the minigame when it runs; the application is then in no state.
+    void StopCurrentState();
+
+    // The minigame's step first, then player 0's input to the Gui.
     void OnStepPhysicsTime() override;
+    // The minigame's frame first, then the Gui over it.
     void OnStepGraphicsTime() override;
     void OnWindowResized(unsigned int width, unsigned int height) override;
 
+    // Player 0's input for the menus: the keyboard, merged with the controller that
+    // "input_player0_selectedcontroller" names while that controller slot exists.
+    lumo::Input GetPlayer0Input() const;
+
+    // Owned by the application.
+    lumo::gui::Gui* GetGui() const;
+    // The running minigame, owned by the application; null when none runs.
+    SkirmoMinigame* GetSkirmo() const;
+    e_PendraGameState GetCurrentState() const;
+
 private:
-    // The running minigame; owned.
+    std::unique_ptr<lumo::gui::Gui> gui;
+    std::unique_ptr<PendraPageFactory> pageFactory;
+    // Player 0's input of the previous physics step.
+    lumo::Input previousInput;
     std::unique_ptr<SkirmoMinigame> skirmo;
+    e_PendraGameState currentState = STATE_NONE;
 };
 
 #endif

@@ -1,45 +1,50 @@
 #include "pendragame.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "common/testgame.h"
+#include "common/pendratestgame.h"
+#include "common/stdoutcapture.h"
+#include "common/virtualcontroller.h"
+#include "lumo/gui/shadedrectanglerenderer.h"
+#include "lumo/gui/testpixels.h"
+#include "lumo/gui/widgets/button.h"
+#include "menus/mainmenupage.h"
+#include "menus/skirmoingamemenupage.h"
+#include "minigame_skirmo/skirmo.h"
 
 namespace {
 
-// Runs the test in a fresh folder where "res" leads to the repository's resources, as the
-// program runs from the repository root; the application writes "pendra.config" there.
-class PendraGameTest : public testing::Test {
-protected:
-    PendraGameTest() : folder("") {
-        const std::filesystem::path repository = std::filesystem::current_path();
-        std::filesystem::create_directory_symlink(
-            repository / "res", std::filesystem::path(folder.GetFolder()) / "res");
-        std::filesystem::current_path(folder.GetFolder());
-        previous = repository;
-    }
-    ~PendraGameTest() override { std::filesystem::current_path(previous); }
+using Ids = std::vector<unsigned int>;
 
-    std::string ReadConfig() const {
-        std::ifstream file("pendra.config");
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+std::string ReadConfig() {
+    std::ifstream file("pendra.config");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
 
-    TemporaryConfigFolder folder;
-    std::filesystem::path previous;
-};
+std::string Bytes(const std::array<float, 3>& color) {
+    std::ostringstream text;
+    text << int(lumo::gui::ToColorByte(color[0])) << ", " << int(lumo::gui::ToColorByte(color[1]))
+         << ", " << int(lumo::gui::ToColorByte(color[2]));
+    return text.str();
+}
 
-TEST_F(PendraGameTest, StartsWithItsResolutionFontsKeysAndConfiguration) {
+lumo::gui::e_ButtonActivityState FocussedButtonState(const PendraTestGame& game) {
+    return std::dynamic_pointer_cast<lumo::gui::Button>(game.GetFocussedView())->GetActivityState();
+}
+
+TEST(PendraGame, StartsWithItsResolutionFontsKeysAndConfiguration) {
     testing::internal::CaptureStdout();
     {
-        PendraGame game(false, 8, 8);
+        PendraTestGame game;
         EXPECT_STREQ("Pendra!", SDL_GetWindowTitle(game.GetSDLWindow()));
         EXPECT_EQ(lumo::SignedCoordinate(320, 180), game.GetInternalSize());
         EXPECT_EQ(lumo::Rectangle(0, 0, 640, 360), game.GetMainViewport());
@@ -57,6 +62,193 @@ TEST_F(PendraGameTest, StartsWithItsResolutionFontsKeysAndConfiguration) {
     }
     // The application removes its fonts before the engine checks for leftovers.
     EXPECT_EQ(std::string::npos, testing::internal::GetCapturedStdout().find("warning"));
+}
+
+TEST(PendraGame, StartsOnTheMainMenu) {
+    PendraTestGame game;
+    EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState());
+    EXPECT_EQ(nullptr, game.GetSkirmo());
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()));
+    EXPECT_EQ(Ids({0}), game.GetPagePathIds());
+}
+
+TEST(PendraGame, StyleHoldsTheApplicationColours) {
+    PendraTestGame game;
+    const lumo::gui::GuiStyle& style = game.GetGui()->GetStyle();
+    const struct {
+        const char* name;
+        std::array<float, 3> color;
+        const char* bytes;
+    } cases[] = {
+        {"panel fill", style.panelColors.fillColor, "51, 63, 76"},
+        {"panel light edge", style.panelColors.lightEdgeColor, "127, 140, 153"},
+        {"panel dark edge", style.panelColors.darkEdgeColor, "25, 30, 35"},
+        {"idle fill", style.buttonIdleColors.fillColor, "102, 114, 127"},
+        {"idle light edge", style.buttonIdleColors.lightEdgeColor, "178, 191, 204"},
+        {"idle dark edge", style.buttonIdleColors.darkEdgeColor, "38, 45, 53"},
+        {"focussed fill", style.buttonFocussedColors.fillColor, "102, 153, 204"},
+        {"focussed light edge", style.buttonFocussedColors.lightEdgeColor, "178, 229, 255"},
+        {"focussed dark edge", style.buttonFocussedColors.darkEdgeColor, "178, 229, 255"},
+        {"pressed fill", style.buttonPressedColors.fillColor, "204, 229, 255"},
+        {"pressed dark edge", style.buttonPressedColors.darkEdgeColor, "178, 229, 255"},
+        {"text", style.textColor, "229, 229, 255"},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(testCase.bytes, Bytes(testCase.color)) << testCase.name;
+    }
+    EXPECT_EQ(2, style.margin);
+    EXPECT_EQ(1, style.spacing);
+}
+
+TEST(PendraGame, StatesFollowStartAndStop) {
+    PendraTestGame game;
+    game.StopCurrentState();
+    EXPECT_EQ(STATE_NONE, game.GetCurrentState());
+
+    game.StartSkirmo();
+    EXPECT_EQ(STATE_SKIRMO, game.GetCurrentState());
+    EXPECT_NE(nullptr, game.GetSkirmo());
+    game.StopCurrentState();
+    EXPECT_EQ(STATE_NONE, game.GetCurrentState());
+    EXPECT_EQ(nullptr, game.GetSkirmo());
+    // Nothing runs: the steps and frames only drive an empty Gui.
+    game.OnStepPhysicsTime();
+    game.OnStepGraphicsTime();
+
+    game.StartMainMenu();
+    EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState());
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()));
+}
+
+// The minigame raises the signal from its own code, and its first slot deletes the minigame.
+TEST(PendraGame, StopSignalReturnsToTheMainMenu) {
+    for (bool paused : {false, true}) {
+        PendraTestGame game;
+        game.TapKey(SDLK_RETURN);
+        if (paused) {
+            game.TapKey(SDLK_ESCAPE);
+        }
+        ASSERT_EQ(STATE_SKIRMO, game.GetCurrentState());
+        game.GetSkirmo()->StopSkirmo();
+        EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState()) << paused;
+        EXPECT_EQ(nullptr, game.GetSkirmo()) << paused;
+        EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()))
+            << paused;
+        EXPECT_EQ(lumo::SignedCoordinate(2, 2), game.GetFocussedView()->GetPosition()) << paused;
+        game.OnStepPhysicsTime();
+        game.OnStepGraphicsTime();
+    }
+}
+
+// Escape and Return pressed in the same step: the minigame pauses and opens its menu first, so
+// the Gui hands the confirm press of that step to the new menu.
+TEST(PendraGame, MinigameStepsBeforeTheGuiTakesTheInput) {
+    PendraTestGame game;
+    game.TapKey(SDLK_RETURN);
+    game.PressKey(SDLK_ESCAPE);
+    game.PressKey(SDLK_RETURN);
+    game.OnStepPhysicsTime();
+    ASSERT_NE(nullptr,
+              std::dynamic_pointer_cast<SkirmoIngameMenuPage>(game.GetGui()->GetActivePage()));
+    EXPECT_EQ(lumo::gui::BUTTON_PRESSED, FocussedButtonState(game));
+}
+
+TEST(PendraGame, GuiIsDrawnOverTheMinigame) {
+    PendraTestGame game;
+    game.TapKey(SDLK_RETURN);
+    game.TapKey(SDLK_ESCAPE);
+    SDL_Renderer* renderer = game.GetSDLRenderer();
+    ClearToBlack(renderer);
+    game.OnStepGraphicsTime();
+    // Inside the panel, below its buttons, at twice the internal position.
+    EXPECT_EQ((Rgba{51, 63, 76, 255}), ReadRendererPixel(renderer, 2 * 160, 2 * 130));
+    // Beside the panel the lit arena shows.
+    EXPECT_NE((Rgba{0, 0, 0, 255}), ReadRendererPixel(renderer, 2 * 20, 2 * 90));
+}
+
+TEST(PendraGame, DeletesTheMinigameBeforeTheGui) {
+    auto game = std::make_unique<PendraTestGame>();
+    game->TapKey(SDLK_RETURN);
+    game->TapKey(SDLK_ESCAPE);
+    const std::string printed = PrintedBy([&] { game.reset(); });
+    const size_t minigameGone = printed.find("erasing texture: res/skirmo/floor.png");
+    const size_t menuGone = printed.find("end of ingame page rip!");
+    ASSERT_NE(std::string::npos, minigameGone) << printed;
+    ASSERT_NE(std::string::npos, menuGone) << printed;
+    EXPECT_LT(minigameGone, menuGone);
+}
+
+TEST(PendraGame, SelectedControllerMustNameAControllerSlot) {
+    const struct {
+        int configured;
+        unsigned int slots;
+        unsigned int player;
+    } cases[] = {
+        {0, 0, 0}, {0, 2, 0}, {1, 0, 0}, {1, 1, 1}, {2, 1, 0}, {2, 2, 2}, {-1, 2, 0},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(testCase.player, GetSelectedControllerPlayer(testCase.configured, testCase.slots))
+            << testCase.configured << " of " << testCase.slots;
+    }
+}
+
+class PendraGameControllerTest : public testing::Test {
+protected:
+    PendraGameControllerTest() { setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); }
+};
+
+TEST_F(PendraGameControllerTest, ConfiguredControllerThatIsMissingLeavesTheKeyboard) {
+    PendraTestGame game("\"input_player0_selectedcontroller\" \"2\"\n");
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    ASSERT_EQ(1u, game.GetNumJoyControllers());
+    EXPECT_TRUE(game.GetPlayer0Input().isKeyInput);
+    game.TapKey(SDLK_DOWN);
+    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+    SDL_JoystickDetachVirtual(deviceIndex);
+    game.PollEvents();
+}
+
+TEST_F(PendraGameControllerTest, ConfiguredControllerAndKeyboardBothDriveTheMenu) {
+    PendraTestGame game("\"input_player0_selectedcontroller\" \"1\"\n");
+    // Until the controller is plugged in, the keyboard alone.
+    EXPECT_TRUE(game.GetPlayer0Input().isKeyInput);
+    game.TapKey(SDLK_DOWN);
+    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    SDL_Joystick* pad = VirtualJoystickAt(deviceIndex);
+    ASSERT_NE(nullptr, pad);
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    game.PollEvents();
+    game.OnStepPhysicsTime();
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    game.PollEvents();
+    game.OnStepPhysicsTime();
+    EXPECT_EQ(lumo::SignedCoordinate(2, 38), game.GetFocussedView()->GetPosition());
+
+    game.TapKey(SDLK_UP);
+    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+
+    // Button A clicks "Settings".
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    game.PollEvents();
+    game.OnStepPhysicsTime();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    game.PollEvents();
+    game.OnStepPhysicsTime();
+    EXPECT_EQ(Ids({0, 1}), game.GetPagePathIds());
+
+    // Unplugged, its slot stays empty and the keyboard goes on alone.
+    SDL_JoystickDetachVirtual(deviceIndex);
+    game.PollEvents();
+    game.TapKey(SDLK_DOWN);
+    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+    game.TapKey(SDLK_RETURN);
+    EXPECT_EQ(Ids({0}), game.GetPagePathIds());
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <limits>
 
 #include "lumo/game.h"
+#include "lumo/gui/gui.h"
 #include "lumo/utils.h"
+#include "menus/pagefactory.h"
+#include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmocharacterinteractionhandler.h"
 #include "minigame_skirmo/skirmocomputercharactercontroller.h"
 #include "minigame_skirmo/skirmoplayercharactercontroller.h"
@@ -208,6 +211,11 @@ void SkirmoMinigame::OnWindowResized(unsigned int width, unsigned int height) {
 
 void SkirmoMinigame::Pause() {
     paused = true;
+    lumo::gui::Gui* gui = game->GetGui();
+    auto menu = std::static_pointer_cast<SkirmoIngameMenuPage>(
+        gui->pageFactory->CreatePage(PAGE_SKIRMO_INGAME_MENU));
+    gui->SetActivePage(menu);
+    menu->SetSkirmo(this);
 }
 
 void SkirmoMinigame::Unpause() {

@@ -46,6 +46,7 @@ public:
     // Context pixels.
     void OnWindowResized(unsigned int width, unsigned int height);
 
+    // Also opens the in-game menu on the application's Gui; its "Resume game" unpauses.
     void Pause();
     void Unpause();
     bool IsPaused() const;

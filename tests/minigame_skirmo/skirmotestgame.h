@@ -2,58 +2,20 @@
 #define TESTS_MINIGAME_SKIRMO_SKIRMOTESTGAME_H
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/pendratestgame.h"
 #include "common/temppictures.h"
 #include "common/testgame.h"
 #include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmocharacter.h"
-#include "pendragame.h"
 #include "world/components.h"
 #include "world/entity.h"
 #include "world/stage.h"
-
-// Makes a fresh temporary folder the working directory, with "res" linked to the repository's
-// pictures and fonts, so that an application object writes its "pendra.config" there. Restores
-// the previous working directory and removes the folder on destruction.
-class TemporaryWorkingFolder {
-public:
-    TemporaryWorkingFolder() : previous(std::filesystem::current_path()) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "skirmo_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-            std::filesystem::create_directory_symlink(previous / "res", folder / "res");
-            std::filesystem::current_path(folder);
-        }
-    }
-    ~TemporaryWorkingFolder() {
-        std::error_code ignored;
-        std::filesystem::current_path(previous, ignored);
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder, ignored);
-        }
-    }
-    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
-    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path folder;
-};
-
-// The application object on the dummy video driver, in a temporary working directory; no vsync,
-// 8 ms frames and 8 ms physics steps.
-class PendraTestGame : public TemporaryWorkingFolder, public PendraGame {
-public:
-    PendraTestGame() : PendraGame(false, 8, 8) {}
-};
 
 // A game whose physics steps run a script instead of the game's own hooks. The engine's physics
 // clock only advances inside Run, in real time; RunUntilPhysicsTime runs the main loop until
@@ -138,21 +100,13 @@ public:
         MotionOf(character)->velocity = velocity;
     }
 
-    void PressKey(SDL_Keycode keycode) { game.ProcessKeyDownEvent(Keysym(keycode)); }
-    void ReleaseKey(SDL_Keycode keycode) { game.ProcessKeyUpEvent(Keysym(keycode)); }
+    void PressKey(SDL_Keycode keycode) { game.PressKey(keycode); }
+    void ReleaseKey(SDL_Keycode keycode) { game.ReleaseKey(keycode); }
 
     ScriptedGame<PendraTestGame> game;
     std::unique_ptr<SkirmoMinigame> minigame;
     SkirmoCharacter* attacker = nullptr;
     std::vector<SkirmoCharacter*> defenders;
-
-private:
-    static SDL_Keysym Keysym(SDL_Keycode keycode) {
-        SDL_Keysym keysym;
-        SDL_zero(keysym);
-        keysym.sym = keycode;
-        return keysym;
-    }
 };
 
 #endif

@@ -1,0 +1,60 @@
+#include "menus/mainmenupage.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "lumo/gui/gui.h"
+#include "menus/menupanel.h"
+#include "menus/pagefactory.h"
+#include "pendragame.h"
+
+MainMenuPage::MainMenuPage(PendraGame* game, lumo::gui::Gui* gui,
+                           std::shared_ptr<lumo::gui::PageData> pageData)
+    : Page(game, gui, PAGE_MAIN_MENU, std::move(pageData)) {
+    auto panel = CreateMenuPanel(game, gui);
+
+    auto start = CreateMenuButton(game, gui, "Start skirmo minigame");
+    // The page is gone after StopMenu, so the second slot is bound to the application.
+    start->clickedSignal.connect([this] { StopMenu(); });
+    start->clickedSignal.connect([game] { game->StartSkirmo(); });
+    panel->AddView(start);
+
+    auto settings = CreateMenuButton(game, gui, "Settings");
+    settings->clickedSignal.connect([this] { GoSettingsPage(); });
+    panel->AddView(settings);
+
+    auto exit = CreateMenuButton(game, gui, "Exit to DOS");
+    exit->clickedSignal.connect([game] { game->TriggerExitEvent(); });
+    panel->AddView(exit);
+
+    ShowMenuPanel(gui, root, panel);
+}
+
+MainMenuPage::~MainMenuPage() {
+    printf("end of mainmenu page rip!\n");
+    gui->RemovePlayerEventSubscriptions(root);
+}
+
+void MainMenuPage::StopMenu() {
+    printf("x\n");
+    gui->pagePath.clear();
+    gui->SetActivePage(nullptr);
+    printf("y\n");
+}
+
+void MainMenuPage::GoSettingsPage() {
+    printf("x\n");
+    gui->SetActivePage(gui->pageFactory->CreatePage(PAGE_SETTINGS));
+    printf("y\n");
+}
+
+void MainMenuPage::GoBack() {
+    // Page::GoBack releases this page, so the game is taken first.
+    lumo::Game* const application = game;
+    Page::GoBack();
+    application->TriggerExitEvent();
+}
+
+PendraGame* MainMenuPage::GetPendraGame() {
+    return static_cast<PendraGame*>(game);
+}

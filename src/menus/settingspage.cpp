@@ -1,0 +1,31 @@
+#include "menus/settingspage.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "lumo/gui/gui.h"
+#include "menus/menupanel.h"
+#include "menus/pagefactory.h"
+#include "pendragame.h"
+
+SettingsPage::SettingsPage(PendraGame* game, lumo::gui::Gui* gui,
+                           std::shared_ptr<lumo::gui::PageData> pageData)
+    : Page(game, gui, PAGE_SETTINGS, std::move(pageData)) {
+    auto panel = CreateMenuPanel(game, gui);
+    panel->AddView(CreateMenuButton(game, gui, "Testing 1 2 3"));
+
+    auto back = CreateMenuButton(game, gui, "Back");
+    back->clickedSignal.connect([this] { GoBack(); });
+    panel->AddView(back);
+
+    ShowMenuPanel(gui, root, panel);
+}
+
+SettingsPage::~SettingsPage() {
+    printf("end of settings page rip!\n");
+    gui->RemovePlayerEventSubscriptions(root);
+}
+
+PendraGame* SettingsPage::GetPendraGame() {
+    return static_cast<PendraGame*>(game);
+}

@@ -1,0 +1,34 @@
+#ifndef MENUS_SKIRMOINGAMEMENUPAGE_H
+#define MENUS_SKIRMOINGAMEMENUPAGE_H
+
+#include <memory>
+
+#include "lumo/gui/page.h"
+#include "lumo/gui/widgets/button.h"
+
+class PendraGame;
+class SkirmoMinigame;
+
+// The pause menu over the frozen arena: "Resume game" and "Exit to main menu".
+class SkirmoIngameMenuPage : public lumo::gui::Page {
+public:
+    // game and gui: not owned. Subscribes the page's root for player 0. "Resume game" only
+    // leaves the page until SetSkirmo links it to the paused minigame.
+    SkirmoIngameMenuPage(PendraGame* game, lumo::gui::Gui* gui,
+                         std::shared_ptr<lumo::gui::PageData> pageData);
+    // Prints "end of ingame page rip!" and drops the root's subscriptions.
+    ~SkirmoIngameMenuPage() override;
+
+    // skirmo: not owned; "Resume game" unpauses it after leaving the page.
+    void SetSkirmo(SkirmoMinigame* skirmo);
+    // The minigame linked by SetSkirmo; null before.
+    SkirmoMinigame* GetSkirmo() const;
+
+    PendraGame* GetPendraGame();
+
+private:
+    SkirmoMinigame* skirmo;
+    std::shared_ptr<lumo::gui::Button> resumeButton;
+};
+
+#endif

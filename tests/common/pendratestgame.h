@@ -1,0 +1,92 @@
+#ifndef TESTS_COMMON_PENDRATESTGAME_H
+#define TESTS_COMMON_PENDRATESTGAME_H
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lumo/gui/gui.h"
+#include "lumo/gui/page.h"
+#include "lumo/gui/widgets/view.h"
+#include "pendragame.h"
+
+// Makes a fresh temporary folder the working directory, with "res" linked to the repository's
+// pictures and fonts, so that an application object reads and writes its "pendra.config" there.
+// Restores the previous working directory and removes the folder on destruction.
+class TemporaryWorkingFolder {
+public:
+    // configText: the contents of "pendra.config" at start (no file when empty).
+    explicit TemporaryWorkingFolder(const std::string& configText = "")
+        : previous(std::filesystem::current_path()) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pendra_test_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            folder = pattern;
+            std::filesystem::create_directory_symlink(previous / "res", folder / "res");
+            std::filesystem::current_path(folder);
+            if (!configText.empty()) {
+                std::ofstream("pendra.config") << configText;
+            }
+        }
+    }
+    ~TemporaryWorkingFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
+    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
+
+// The application object on the dummy video driver, in a temporary working directory; no vsync,
+// 8 ms frames and 8 ms physics steps. Keys reach it as the event poll would pass them on.
+class PendraTestGame : public TemporaryWorkingFolder, public PendraGame {
+public:
+    explicit PendraTestGame(const std::string& configText = "")
+        : TemporaryWorkingFolder(configText), PendraGame(false, 8, 8) {}
+
+    void PressKey(SDL_Keycode keycode) { ProcessKeyDownEvent(Keysym(keycode)); }
+    void ReleaseKey(SDL_Keycode keycode) { ProcessKeyUpEvent(Keysym(keycode)); }
+    // A key pressed for one physics step and released in the next.
+    void TapKey(SDL_Keycode keycode) {
+        PressKey(keycode);
+        OnStepPhysicsTime();
+        ReleaseKey(keycode);
+        OnStepPhysicsTime();
+    }
+
+    // The ids on the Gui's page path, oldest first.
+    std::vector<unsigned int> GetPagePathIds() const {
+        std::vector<unsigned int> ids;
+        for (const lumo::gui::PageSnapshot& snapshot : GetGui()->pagePath) {
+            ids.push_back(snapshot.pageId);
+        }
+        return ids;
+    }
+    // The focussed leaf of the active page; the active page must exist.
+    std::shared_ptr<lumo::gui::View> GetFocussedView() const {
+        return GetGui()->GetActivePage()->GetRoot()->GetFocussedView();
+    }
+
+private:
+    static SDL_Keysym Keysym(SDL_Keycode keycode) {
+        SDL_Keysym keysym;
+        SDL_zero(keysym);
+        keysym.sym = keycode;
+        return keysym;
+    }
+};
+
+#endif
