@@ -1,11 +1,19 @@
-# The program starts into the minigame: the lit arena fills the window, play moves it, and
-# Escape pauses it so that the picture stands still even while an arrow key is held.
+# "Start skirmo minigame" on the main menu starts the minigame: the arena fills the window, mostly
+# deep blue with bright pools of light; play moves it, and Escape pauses it so that the picture
+# stands still even while an arrow key is held.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
 # Fraction (0..1) of the pixels of picture $1 whose channels' $2 (max or min) is above $3 %.
 channel_fraction() {
     convert "$1" -separate -evaluate-sequence "$2" -threshold "$3%" -format '%[fx:mean]' info: ||
+        fail "cannot measure $1"
+}
+
+# Fraction (0..1) of the pixels of picture $1 that are dark (no channel above 60 %) and bluer than
+# red: the unlit floor under the ambient tint.
+deep_blue_fraction() {
+    convert "$1" -fx "(b > r && max(max(r, g), b) < 0.6) ? 1 : 0" -format '%[fx:mean]' info: ||
         fail "cannot measure $1"
 }
 
@@ -23,15 +31,25 @@ at_least() {
     awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }'
 }
 
+at_most() {
+    awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value <= limit) }'
+}
+
 start_pendra
 wait_for_window
+sleep 1
+send_keys "$WINDOW" Return
 sleep 1.5
 
 window_shot "$WORK/arena.png"
 drawn="$(channel_fraction "$WORK/arena.png" max 10)"
 at_least "$drawn" 0.9 || fail "only $drawn of the window is drawn; the floor should fill it"
-bright="$(channel_fraction "$WORK/arena.png" min 85)"
+# Measured: about 0.75 deep blue and 0.05 to 0.065 bright.
+blue="$(deep_blue_fraction "$WORK/arena.png")"
+at_least "$blue" 0.6 || fail "only $blue of the window is deep blue"
+bright="$(channel_fraction "$WORK/arena.png" max 80)"
 at_least "$bright" 0.01 || fail "only $bright of the window is brightly lit"
+at_most "$bright" 0.2 || fail "$bright of the window is brightly lit: no pools of light but a flood"
 
 # Running: the character walks to the right, so the camera follows and the picture changes.
 xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
