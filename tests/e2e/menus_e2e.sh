@@ -23,11 +23,18 @@ slot_colour() {
     pixel "$SHOT" 152 $((80 + 36 * $1))
 }
 
+# Presses the keys one after the other, each held for 120 ms: the program sees a key only while
+# it is down at a frame's event poll, and a frame can take that long on a loaded machine.
+keys() {
+    xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
+    xdotool key --delay 240 "$@"
+}
+
 # Presses the keys, waits for the menu to follow and takes a picture named $1.
 press() {
     local name="$1"
     shift
-    send_keys "$WINDOW" "$@"
+    keys "$@"
     sleep 0.4
     SHOT="$WORK/$name.png"
     window_shot "$SHOT"
@@ -88,7 +95,7 @@ press mainmenu Down Return
 expect_slots "main menu after the minigame" "$FOCUSSED" "$IDLE" "$IDLE"
 [ "$(pixel "$SHOT" 10 10)" = "srgb(0,0,0)" ] || fail "the arena is still drawn"
 
-send_keys "$WINDOW" Up Return
+keys Up Return
 wait_for_exit 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "Exit to DOS ended the program with status $EXIT_STATUS"
 

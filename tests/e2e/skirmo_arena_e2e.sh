@@ -38,7 +38,9 @@ at_most() {
 start_pendra
 wait_for_window
 sleep 1
-send_keys "$WINDOW" Return
+# "Start skirmo minigame" is focussed; Return is held long enough for a frame to see it.
+xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
+xdotool key --delay 240 Return
 sleep 1.5
 
 window_shot "$WORK/arena.png"
