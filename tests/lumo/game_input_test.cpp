@@ -3,27 +3,12 @@
 #include <cstdlib>
 
 #include "common/testgame.h"
+#include "common/virtualcontroller.h"
 #include "lumo/game.h"
 
 namespace {
 
 using lumo::Vector2;
-
-// A virtual game controller of SDL's, standing in for a plugged-in pad.
-int AttachVirtualController() {
-    SDL_VirtualJoystickDesc desc;
-    SDL_zero(desc);
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Pendra test pad";
-    return SDL_JoystickAttachVirtualEx(&desc);
-}
-
-SDL_Joystick* JoystickAt(int deviceIndex) {
-    return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex));
-}
 
 // Controller tests run with background joystick events: the dummy window never has focus.
 class GameInput : public testing::Test {
@@ -51,7 +36,7 @@ TEST_F(GameInput, ControllerPluggedInLaterBecomesUsable) {
     game.PollEvents();
     ASSERT_EQ(1u, game.GetNumJoyControllers());
 
-    SDL_Joystick* joystick = JoystickAt(deviceIndex);
+    SDL_Joystick* joystick = VirtualJoystickAt(deviceIndex);
     ASSERT_NE(nullptr, joystick);
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
@@ -72,8 +57,8 @@ TEST_F(GameInput, RemovedControllerIsClosedAndReleasedAndReplugTakesItsSlot) {
     ASSERT_GE(second, 0) << SDL_GetError();
     game.PollEvents();
     ASSERT_EQ(2u, game.GetNumJoyControllers());
-    SDL_JoystickSetVirtualButton(JoystickAt(first), SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
-    SDL_JoystickSetVirtualAxis(JoystickAt(second), SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    SDL_JoystickSetVirtualButton(VirtualJoystickAt(first), SDL_CONTROLLER_BUTTON_B, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(VirtualJoystickAt(second), SDL_CONTROLLER_AXIS_LEFTY, 32767);
     game.PollEvents();
     ASSERT_TRUE(game.GetJoyInput(0).buttons[SDL_CONTROLLER_BUTTON_B]);
 
@@ -89,7 +74,8 @@ TEST_F(GameInput, RemovedControllerIsClosedAndReleasedAndReplugTakesItsSlot) {
     ASSERT_GE(replugged, 0) << SDL_GetError();
     game.PollEvents();
     EXPECT_EQ(2u, game.GetNumJoyControllers());
-    SDL_JoystickSetVirtualButton(JoystickAt(replugged), SDL_CONTROLLER_BUTTON_X, SDL_PRESSED);
+    SDL_JoystickSetVirtualButton(VirtualJoystickAt(replugged), SDL_CONTROLLER_BUTTON_X,
+                                 SDL_PRESSED);
     game.PollEvents();
     EXPECT_TRUE(game.GetJoyInput(0).buttons[SDL_CONTROLLER_BUTTON_X]);
     EXPECT_EQ(Vector2(0.0f, 1.0f), game.GetJoyInput(1).leftStickDirection);
