@@ -89,6 +89,25 @@ TEST_F(SkirmoMinigameTest, RandomDrawsFollowTheStatedOrder) {
     }
 }
 
+TEST_F(SkirmoMinigameTest, MovingAttackerDrawsTheDiscardedAngleThenTheOffset) {
+    Place(attacker, lumo::Vector2(3.0f, 0.0f), lumo::Vector2(0.0f, -2.0f));
+    srand(7);
+    minigame->ResetCharacters();
+
+    // Replay: the angle that a standing attacker would use, then the offset from the reversed
+    // velocity (+y), then one angle per defender.
+    srand(7);
+    lumo::Random(0.0f, _TWO_PI);
+    const float angle =
+        lumo::Vector2(0.0f, 2.0f).GetAngle() + lumo::Random(-1.5707964f, 1.5707964f);
+    EXPECT_EQ(PlaceOf(attacker)->position, lumo::Vector2(14.0f, 0.0f).GetRotated(angle));
+    for (SkirmoCharacter* defender : defenders) {
+        EXPECT_EQ(PlaceOf(defender)->position,
+                  lumo::Vector2(5.0f, 0.0f).GetRotated(lumo::Random(0.0f, _TWO_PI)));
+    }
+    EXPECT_EQ(MotionOf(attacker)->velocity, lumo::Vector2(0.0f, -2.0f));
+}
+
 TEST_F(SkirmoMinigameTest, RoundEndsAtTheCentreAndBeyondTheArena) {
     const struct {
         lumo::Vector2 position;

@@ -11,7 +11,10 @@ Root::Root(lumo::Game* game, Gui* gui, const lumo::SignedRectangle& rectangle)
 
 void Root::RemoveView(std::shared_ptr<View> view) {
     const auto found = std::find(views.begin(), views.end(), view);
-    assert(found != views.end() && "Root::RemoveView: the view is not a child of this root");
+    if (found == views.end()) {
+        // Callers remove only views they added; this one is not a child of this root.
+        assert(1 == 2);
+    }
     const auto index = static_cast<unsigned int>(found - views.begin());
     if (index == selectedIndex) {
         selectedIndex = 0;
