@@ -113,49 +113,56 @@ window_size() {
     xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
 }
 
-# Focuses the window and types the keys (xdotool key names) through the X server.
+# Runs the small X client of xclient.c, built once per script.
+xclient() {
+    local program="$WORK/xclient"
+    if [ ! -x "$program" ]; then
+        cc -o "$program" "$REPO/tests/e2e/xclient.c" -lX11 || fail "could not build the X client"
+    fi
+    "$program" "$@"
+}
+
+# Returns once the program has read every X event sent to window $1 so far and then read its
+# events once more, that is after at least one of its frames has run with them. The program
+# answers a _NET_WM_PING only while it reads its events, so a slow frame makes this wait longer
+# instead of letting an event slip by. Returns 1 when the window is gone (the program ended).
+wait_for_event_poll() {
+    local window="$1" status
+    xclient ping "$window" 30
+    status=$?
+    [ "$status" -eq 3 ] && return 1
+    [ "$status" -eq 0 ] || fail "the program does not read its events"
+    # The pause keeps the second answer from coming out of the same read as the first.
+    sleep 0.05
+    xclient ping "$window" 30
+    status=$?
+    [ "$status" -eq 3 ] && return 1
+    [ "$status" -eq 0 ] || fail "the program does not read its events"
+}
+
+# Focuses the window and presses the keys (xdotool key names) one after the other. The program
+# only records whether a key is down when it polls its events, once a frame, so a key pressed
+# and released between two polls would be lost; each key is therefore held, and then left
+# released, until the program has polled its events in a later frame, however long its frames
+# take on a loaded machine. Keys after one that ends the program are not pressed.
 send_keys() {
     local window="$1"
     shift
     xdotool windowfocus --sync "$window" || fail "could not focus the window"
-    xdotool key --delay 50 "$@"
+    local key
+    for key in "$@"; do
+        xdotool keydown "$key" || fail "could not press $key"
+        wait_for_event_poll "$window"
+        local running=$?
+        xdotool keyup "$key" || fail "could not release $key"
+        [ "$running" -eq 0 ] || return 0
+        wait_for_event_poll "$window" || return 0
+    done
 }
 
-# Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW); there
-# is no window manager under Xvfb, so a small X client sends the message.
+# Asks the window to close as a window manager's close button does (WM_DELETE_WINDOW).
 close_window() {
-    local window="$1"
-    local closer="$WORK/close_window"
-    if [ ! -x "$closer" ]; then
-        cat >"$WORK/close_window.c" <<'EOF'
-#include <X11/Xlib.h>
-#include <stdio.h>
-#include <stdlib.h>
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        return 2;
-    }
-    Display* display = XOpenDisplay(NULL);
-    if (display == NULL) {
-        fprintf(stderr, "cannot open display\n");
-        return 1;
-    }
-    XEvent event = {0};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
-    return 0;
-}
-EOF
-        cc -o "$closer" "$WORK/close_window.c" -lX11 || fail "could not build the window closer"
-    fi
-    "$closer" "$window" || fail "could not send the close request"
+    xclient close "$1" || fail "could not send the close request"
 }
 
 # Waits up to $2 seconds until the file $1 contains the line $3 (fixed text).
@@ -167,6 +174,18 @@ wait_for_line_in_file() {
         sleep 0.1
     done
     fail "$file does not get the line: $line"
+}
+
+# Waits up to $2 seconds until the file $1 holds exactly the text $3 (without its last line
+# feed). The program writes its files while it starts and runs, so a test waits for them.
+wait_for_file_text() {
+    local file="$1" seconds="$2" text="$3"
+    local i
+    for i in $(seq 1 $((seconds * 10))); do
+        [ "$(cat "$file" 2>/dev/null)" = "$text" ] && return 0
+        sleep 0.1
+    done
+    fail "$file is not as expected but: $(cat "$file" 2>/dev/null)"
 }
 
 # Takes a picture of the whole screen.

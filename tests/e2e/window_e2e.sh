@@ -11,15 +11,15 @@ size="$(window_size "$WINDOW")"
 expected_config='"graphics_resolution_custom_height" "360"
 "graphics_resolution_custom_width" "640"
 "graphics_resolution_fullscreendisplay" "-1"'
-[ "$(cat "$WORK/pendra.config" 2>/dev/null)" = "$expected_config" ] ||
-    fail "pendra.config is not the three keys in sorted order: $(cat "$WORK/pendra.config")"
+# The window appears before the program has written its configuration.
+wait_for_file_text "$WORK/pendra.config" 20 "$expected_config"
 
 screenshot "$WORK/start.png"
 [ "$(identify -format %wx%h "$WORK/start.png")" = "1280x800" ] || fail "no screenshot of the screen"
 
 xdotool windowsize "$WINDOW" 800 450
-wait_for_line_in_file "$WORK/pendra.config" 5 '"graphics_resolution_custom_width" "800"'
-wait_for_line_in_file "$WORK/pendra.config" 5 '"graphics_resolution_custom_height" "450"'
+wait_for_line_in_file "$WORK/pendra.config" 20 '"graphics_resolution_custom_width" "800"'
+wait_for_line_in_file "$WORK/pendra.config" 20 '"graphics_resolution_custom_height" "450"'
 
 send_keys "$WINDOW" F12
 wait_for_exit 10

@@ -1,0 +1,114 @@
+/* A small X client for the end-to-end tests. There is no window manager under Xvfb, so it does
+ * what one would:
+ *   xclient close WINDOW          asks the window to close, as a close button does
+ *                                 (WM_DELETE_WINDOW);
+ *   xclient ping WINDOW SECONDS   sends the window a _NET_WM_PING and waits for the answer. The
+ *                                 program answers while it reads its X events, so every event
+ *                                 sent to it before (a key press) has reached it then.
+ * Exit status: 0 done, 1 failure or no answer in time, 3 the window is gone. */
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/select.h>
+#include <time.h>
+#include <unistd.h>
+
+static int windowGone = 0;
+
+static int OnXError(Display* display, XErrorEvent* error) {
+    (void)display;
+    if (error->error_code == BadWindow) {
+        windowGone = 1;
+    }
+    return 0;
+}
+
+static double Now(void) {
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+}
+
+static void SendProtocolMessage(Display* display, Window window, Atom protocol, long token) {
+    XEvent event;
+    memset(&event, 0, sizeof(event));
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)protocol;
+    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = (long)window;
+    event.xclient.data.l[3] = token;
+    XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+static int IsAnswer(const XEvent* event, Window root, Atom protocols, Atom ping, long token) {
+    return event->type == ClientMessage && event->xclient.window == root &&
+           event->xclient.message_type == protocols && event->xclient.format == 32 &&
+           event->xclient.data.l[0] == (long)ping && event->xclient.data.l[3] == token;
+}
+
+static int Ping(Display* display, Window window, double seconds) {
+    const Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
+    const long token = (long)getpid();
+    /* The answer goes to the root window for the window manager; DestroyNotify tells that the
+     * program closed its window instead of answering. */
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSelectInput(display, window, StructureNotifyMask);
+    SendProtocolMessage(display, window, ping, token);
+    XSync(display, False);
+    const double deadline = Now() + seconds;
+    while (!windowGone) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (IsAnswer(&event, root, protocols, ping, token)) {
+                return 0;
+            }
+            if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
+                return 3;
+            }
+        }
+        const double left = deadline - Now();
+        if (left <= 0) {
+            fprintf(stderr, "window 0x%lx did not answer a ping within %g s\n", window, seconds);
+            return 1;
+        }
+        const int connection = ConnectionNumber(display);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(connection, &readable);
+        struct timeval timeout = {(time_t)left, (suseconds_t)((left - (time_t)left) * 1e6)};
+        select(connection + 1, &readable, NULL, NULL, &timeout);
+    }
+    return 3;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "ping") != 0) ||
+        (strcmp(argv[1], "ping") == 0 && argc != 4)) {
+        fprintf(stderr, "usage: %s close WINDOW | ping WINDOW SECONDS\n", argv[0]);
+        return 1;
+    }
+    Display* display = XOpenDisplay(NULL);
+    if (display == NULL) {
+        fprintf(stderr, "cannot open display\n");
+        return 1;
+    }
+    XSetErrorHandler(OnXError);
+    const Window window = (Window)strtoul(argv[2], NULL, 0);
+    int status;
+    if (strcmp(argv[1], "close") == 0) {
+        SendProtocolMessage(display, window, XInternAtom(display, "WM_DELETE_WINDOW", False), 0);
+        XSync(display, False);
+        status = windowGone ? 3 : 0;
+    } else {
+        status = Ping(display, window, atof(argv[3]));
+    }
+    XCloseDisplay(display);
+    return status;
+}
