@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "lumo/game.h"
+#include "lumo/utils.h"
 
 namespace lumo {
 
@@ -112,7 +113,7 @@ unsigned int Game::GetNumJoyControllers() const {
 }
 
 void Game::JoyRumble(int joyControllerID, float strength, unsigned int duration_ms) const {
-    assert((signed int)joyControllers.size() > joyControllerID);
+    assert(joyControllerID >= 0 && (signed int)joyControllers.size() > joyControllerID);
     JoyController& joyController = joyControllers[joyControllerID];
     if (!joyController.hasHaptic) {
         return;
@@ -124,7 +125,8 @@ void Game::JoyRumble(int joyControllerID, float strength, unsigned int duration_
     SDL_memset(&effect, 0, sizeof(effect));
     effect.type = SDL_HAPTIC_LEFTRIGHT;
     effect.leftright.length = duration_ms;
-    const Uint16 magnitude = static_cast<Uint16>(strength * 32767);
+    // Out of 0 … 1 the conversion to 16 bits would be undefined.
+    const Uint16 magnitude = static_cast<Uint16>(Clamp(strength, 0.0f, 1.0f) * 32767);
     effect.leftright.large_magnitude = magnitude;
     effect.leftright.small_magnitude = magnitude;
     joyController.hapticEffectId = SDL_HapticNewEffect(joyController.haptic, &effect);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -13,7 +14,8 @@ std::string MakeTemporaryFolder() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string pattern = (std::filesystem::temp_directory_path() / "lumo_test_XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        return std::string();
+        // Without its own folder the configuration would land in the root directory.
+        throw std::runtime_error("cannot create a temporary folder for the configuration");
     }
     return pattern;
 }

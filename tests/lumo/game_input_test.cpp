@@ -138,6 +138,7 @@ TEST_F(GameInputDeathTest, ControllerIndicesBeyondTheOpenOnesAreProgrammingError
                  "joyControllerIndex < joyInputs.size\\(\\)");
     EXPECT_DEATH(TestGame().JoyRumble(0, 1.0f, 100),
                  "\\(signed int\\)joyControllers.size\\(\\) > joyControllerID");
+    EXPECT_DEATH(TestGame().JoyRumble(-1, 1.0f, 100), "joyControllerID >= 0");
 }
 
 }  // namespace

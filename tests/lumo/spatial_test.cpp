@@ -86,7 +86,7 @@ TEST(SpatialNode, WithoutParentIsItsOwnPlacement) {
     ExpectNear(node.spatial, node.GetDerivedSpatial());
 }
 
-TEST(Camera, DefaultLooksFromTheOriginWithAQuarterTurnFieldOfView) {
+TEST(Camera, DefaultLooksFromTheOriginWithAnEighthTurnFieldOfView) {
     const lumo::Camera camera;
     ExpectNear(Spatial(), camera.spatial);
     EXPECT_FLOAT_EQ(_PI / 4.0f, camera.fieldOfView);
