@@ -58,13 +58,26 @@ RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), s
     CreateResizableLightingAssets(viewport.size.x, viewport.size.y);
 }
 
-RenderSystem::~RenderSystem() = default;
+// The shadow picture goes before the glow picture, so their "erasing texture" lines come in
+// that order.
+RenderSystem::~RenderSystem() {
+    shadowSprite.reset();
+    highlightSprite.reset();
+    lightImage.reset();
+    DeleteResizableLightingAssets();
+}
 
 void RenderSystem::StepPhysicsTime() {}
 
 void RenderSystem::StepGraphicsTime() {
     if (lightingEnabled) {
         PrepareLighting();
+    }
+    // A minimised window leaves an empty viewport: nothing to draw into and no aspect ratio to
+    // project with.
+    const lumo::Rectangle viewport = game->GetMainViewport();
+    if (viewport.size.x == 0 || viewport.size.y == 0) {
+        return;
     }
     const std::vector<Entity*> cameras =
         stage->GetEntitiesWithComponents({COMPONENT_POSITION, COMPONENT_CAMERA});

@@ -40,7 +40,7 @@ public:
 
     // Nothing to simulate.
     void StepPhysicsTime() override;
-    // Draws the frame into the game's main viewport.
+    // Draws the frame into the game's main viewport; an empty viewport draws nothing.
     void StepGraphicsTime() override;
 
     virtual ~RenderSystem();

@@ -11,6 +11,7 @@
 #include "common/stdoutcapture.h"
 #include "common/temppictures.h"
 #include "common/testgame.h"
+#include "lumo/projection.h"
 #include "world/stage.h"
 
 namespace {
@@ -249,6 +250,65 @@ TEST_F(RenderSystemTest, WindowLowerThanTheDivisorPausesLightingUntilItGrows) {
     EXPECT_EQ(renderSystem->GetLightQueue().size(), 1u);
 }
 
+TEST_F(RenderSystemTest, CopesWithEveryWindowSize) {
+    const Rgba grey = Opaque(100, 100, 100);
+    AddCamera({0, 0});
+    AddLight({0, 0}, {1.0f, 1.0f, 1.0f}, true);
+    Entity* cornerLight = AddLight({0, 0}, {1.0f, 0.0f, 0.0f}, true);
+    struct Size {
+        int width;
+        int height;
+    };
+    // Tiny, odd, letterboxed either way, then a minimised window's empty viewport.
+    for (const Size& size : {Size{1, 1}, Size{7, 3}, Size{9, 9}, Size{641, 359}, Size{1283, 727},
+                             Size{90, 1000}, Size{1000, 90}, Size{0, 0}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        PrintedBy([&] {
+            if (size.width == 0) {
+                game.WindowResizedCallback(0, 0);
+                renderSystem->OnWindowResized(0, 0);
+            } else {
+                ResizeWindow(size.width, size.height);
+            }
+        });
+        const lumo::Rectangle viewport = game.GetMainViewport();
+        const SDL_Surface* lightmap = renderSystem->GetLightmapSurface();
+        if (viewport.size.x < 8 || viewport.size.y < 8) {
+            EXPECT_EQ(lightmap, nullptr);
+        } else {
+            ASSERT_NE(lightmap, nullptr);
+            EXPECT_EQ(lightmap->w, static_cast<int>(viewport.size.x / 8));
+            EXPECT_EQ(lightmap->h, static_cast<int>(viewport.size.y / 8));
+        }
+        // Half of this light's stamp lies off the top left corner of the lightmap.
+        lumo::Camera camera;
+        camera.fieldOfView = 1.5707964f;
+        camera.spatial.z = 9.0f;
+        if (viewport.size.x > 0 && viewport.size.y > 0) {
+            cornerLight->GetComponentIfExists<PositionComponent>()->position =
+                lumo::ScreenToWorldVector(lumo::Vector2(static_cast<float>(viewport.position.x),
+                                                        static_cast<float>(viewport.position.y)),
+                                          viewport, camera);
+        }
+
+        DrawFrameOver(grey);
+
+        if (viewport.size.x == 0) {
+            EXPECT_TRUE(renderSystem->GetLightQueue().empty());
+            ExpectPixelNear(0, 0, grey.r, grey.g, grey.b);
+            continue;
+        }
+        // The white light and its glow saturate the centre; without a lightmap nothing is lit.
+        const int lit = lightmap != nullptr ? 255 : grey.r;
+        ExpectPixelNear(static_cast<int>(viewport.position.x + viewport.size.x / 2),
+                        static_cast<int>(viewport.position.y + viewport.size.y / 2), lit, lit, lit);
+        if (viewport.position.x > 0 || viewport.position.y > 0) {
+            // The letterbox bar keeps the clear colour.
+            ExpectPixelNear(0, 0, grey.r, grey.g, grey.b);
+        }
+    }
+}
+
 TEST_F(RenderSystemTest, LastCameraAddedIsUsed) {
     AddCamera({4, 0});
     AddCamera({0, 0});
@@ -312,6 +372,12 @@ TEST_F(RenderSystemTest, ShadowIsTwoMetresByOneAndRisesWithTheEntity) {
     ExpectPixelNear(338, 178, 12, 31, 51);
     ExpectPixelNear(258, 160, 0, 0, 0);
     ExpectPixelNear(300, 182, 0, 0, 0);
+}
+
+TEST_F(RenderSystemTest, DestructionReleasesTheShadowBeforeTheGlow) {
+    EXPECT_EQ(PrintedBy([&] { renderSystem.reset(); }),
+              "erasing texture: res/engine/gfx/shadow32x16.png\n"
+              "erasing texture: res/engine/gfx/highlight.png\n");
 }
 
 TEST_F(RenderSystemTest, MissingLightPictureEndsTheProgram) {
