@@ -23,7 +23,10 @@ bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo:
     if (apart.GetLength() >= reach) {
         return false;
     }
-    const float shareA = a.mass / (a.mass + b.mass);
+    // Masses that add up to 0 or less have no meaningful share; splitting evenly keeps the
+    // positions finite.
+    const float totalMass = a.mass + b.mass;
+    const float shareA = totalMass > 0.0f ? a.mass / totalMass : 0.5f;
     const lumo::Vector2 middle = (a.position + b.position) * 0.5f;
     const lumo::Vector2 normal = apart.GetNormalized(lumo::Vector2::GetDefaultVector());
     const lumo::Vector2 touchA = middle - (normal * 0.5f) * reach;

@@ -10,7 +10,7 @@
 struct CollisionCircle {
     lumo::Vector2 position;
     float radius = 1.0f;
-    // Must be positive.
+    // Relative weight; pairs whose masses add up to 0 or less move evenly.
     float mass = 1.0f;
 };
 

@@ -46,6 +46,11 @@ TEST(CircleSeparation, OverlappingPairsMoveByTheirMassShare) {
          {-0.15f, 0},
          {0.55f, 0}},
         {"coincident centres part along x", Circle(2, 3), Circle(2, 3), {1.775f, 3}, {2.225f, 3}},
+        {"masses adding up to 0 share evenly",
+         Circle(0, 0, 0.45f, 0),
+         Circle(0.5f, 0, 0.45f, 0),
+         {-0.1f, 0},
+         {0.6f, 0}},
         {"diagonal", Circle(0, 0, 1.0f), Circle(0.6f, 0.8f, 1.0f), {-0.15f, -0.2f}, {0.75f, 1.0f}},
     };
     for (const PairCase& c : cases) {
