@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "common/virtualcontroller.h"
 #include "minigame_skirmo/skirmotestgame.h"
 
 namespace {
@@ -73,4 +76,50 @@ TEST_F(SkirmoPlayerCharacterControllerTest, HeldDashKeyDashesWhereTheCharacterFa
         attacker->StepPhysicsTime();
     }
     ExpectNear(attacker->GetCurrentMotionXY(), lumo::Vector2(13.0f, 0.0f).GetRotated(facing));
+}
+
+namespace {
+// The dummy window never has the focus; controller events must reach the game all the same.
+struct BackgroundControllerEvents {
+    BackgroundControllerEvents() { setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); }
+};
+
+// The attacker's controller with one game controller plugged in.
+class SkirmoPlayerCharacterControllerPadTest : public ::testing::Test,
+                                               public BackgroundControllerEvents,
+                                               public SkirmoArena {
+protected:
+    SkirmoPlayerCharacterControllerPadTest() : controller(&game, attacker) {}
+    ~SkirmoPlayerCharacterControllerPadTest() override {
+        if (deviceIndex >= 0) {
+            SDL_JoystickDetachVirtual(deviceIndex);
+            game.PollEvents();
+        }
+    }
+
+    SkirmoPlayerCharacterController controller;
+    int deviceIndex = -1;
+};
+}  // namespace
+
+TEST_F(SkirmoPlayerCharacterControllerPadTest, StickSteersAndButtonADashes) {
+    game.RunUntilPhysicsTime(1208);
+    deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    ASSERT_EQ(game.GetNumJoyControllers(), 1u);
+    SDL_Joystick* pad = VirtualJoystickAt(deviceIndex);
+    ASSERT_NE(pad, nullptr);
+
+    // Pushed right: the turned direction.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    game.PollEvents();
+    controller.StepPhysicsTime();
+    ExpectNear(attacker->GetInputDirection(), lumo::Vector2(0.7071068f, -0.7071068f));
+    EXPECT_EQ(attacker->GetActiveMoveType(), MOVE_WALK);
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    game.PollEvents();
+    controller.StepPhysicsTime();
+    EXPECT_EQ(attacker->GetActiveMoveType(), MOVE_DASH);
 }
