@@ -23,19 +23,13 @@ slot_colour() {
     pixel "$SHOT" 152 $((80 + 36 * $1))
 }
 
-# Presses the keys one after the other, each held for 120 ms: the program sees a key only while
-# it is down at a frame's event poll, and a frame can take that long on a loaded machine.
-keys() {
-    xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
-    xdotool key --delay 240 "$@"
-}
-
-# Presses the keys, waits for the menu to follow and takes a picture named $1.
+# Presses the keys, waits until a frame has been drawn after the last one and takes a picture
+# named $1.
 press() {
     local name="$1"
     shift
-    keys "$@"
-    sleep 0.4
+    send_keys "$WINDOW" "$@"
+    wait_for_event_poll "$WINDOW" || fail "pendra ended after $*"
     SHOT="$WORK/$name.png"
     window_shot "$SHOT"
 }
@@ -60,7 +54,7 @@ expect_panel() {
 start_pendra
 wait_for_window
 [ "$(window_size "$WINDOW")" = "640x360" ] || fail "the window is $(window_size "$WINDOW")"
-sleep 1
+wait_for_event_poll "$WINDOW" || fail "pendra ended at start"
 SHOT="$WORK/start.png"
 window_shot "$SHOT"
 [ "$(identify -format %wx%h "$SHOT")" = "640x360" ] || fail "the picture is not of the window"
@@ -95,7 +89,7 @@ press mainmenu Down Return
 expect_slots "main menu after the minigame" "$FOCUSSED" "$IDLE" "$IDLE"
 [ "$(pixel "$SHOT" 10 10)" = "srgb(0,0,0)" ] || fail "the arena is still drawn"
 
-keys Up Return
+send_keys "$WINDOW" Up Return
 wait_for_exit 10
 [ "$EXIT_STATUS" -eq 0 ] || fail "Exit to DOS ended the program with status $EXIT_STATUS"
 

@@ -37,10 +37,8 @@ at_most() {
 
 start_pendra
 wait_for_window
-sleep 1
-# "Start skirmo minigame" is focussed; Return is held long enough for a frame to see it.
-xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
-xdotool key --delay 240 Return
+# "Start skirmo minigame" is focussed.
+send_keys "$WINDOW" Return
 sleep 1.5
 
 window_shot "$WORK/arena.png"
@@ -56,8 +54,11 @@ at_most "$bright" 0.2 || fail "$bright of the window is brightly lit: no pools o
 # Running: the character walks to the right, so the camera follows and the picture changes.
 xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
 xdotool keydown Right
+wait_for_event_poll "$WINDOW" || fail "pendra ended while running"
 sleep 0.5
 window_shot "$WORK/running1.png"
+# At least one more frame, with the arrow still held.
+wait_for_event_poll "$WINDOW" || fail "pendra ended while running"
 sleep 0.3
 window_shot "$WORK/running2.png"
 xdotool keyup Right
@@ -67,8 +68,10 @@ xdotool keyup Right
 # Paused: nothing moves, even with the arrow held.
 send_keys "$WINDOW" Escape
 xdotool keydown Right
+wait_for_event_poll "$WINDOW" || fail "pendra ended while paused"
 sleep 0.5
 window_shot "$WORK/paused1.png"
+wait_for_event_poll "$WINDOW" || fail "pendra ended while paused"
 sleep 0.5
 window_shot "$WORK/paused2.png"
 xdotool keyup Right
