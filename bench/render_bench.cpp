@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/testgame.h"
+#include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
 #include "lumo/sprite.h"
 #include "lumo/texture.h"
@@ -280,8 +281,7 @@ public:
             SDL_SetTextureColorMod(sprite.texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(sprite.texture, 255);
             SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
-            SDL_RenderCopyEx(renderer, sprite.texture, &sprite.source, &sprite.destination, 0.0,
-                             nullptr, SDL_FLIP_NONE);
+            lumo::RenderCopyClipped(renderer, sprite.texture, sprite.source, sprite.destination);
         }
         lightmap.Run();
         SDL_Surface* surface = lightmap.GetSurface();
@@ -297,8 +297,7 @@ public:
         for (const GlowDraw& glow : glows) {
             SDL_SetTextureColorMod(highlight.get(), glow.modulation[0], glow.modulation[1],
                                    glow.modulation[2]);
-            SDL_RenderCopyEx(renderer, highlight.get(), &highlightSource, &glow.destination, 0.0,
-                             nullptr, SDL_FLIP_NONE);
+            lumo::RenderCopyClipped(renderer, highlight.get(), highlightSource, glow.destination);
         }
         SDL_SetTextureBlendMode(highlight.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(highlight.get(), 255, 255, 255);

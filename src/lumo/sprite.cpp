@@ -1,5 +1,6 @@
 #include "lumo/sprite.h"
 
+#include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
 #include "lumo/texturelibrary.h"
 
@@ -137,6 +138,10 @@ void Sprite::Draw(const Spatial& screen) const {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
     const double angle_degrees = screen.rotation / 3.1415927f * 180.0f;
+    if (angle_degrees == 0.0 && flags == SDL_FLIP_NONE) {
+        RenderCopyClipped(renderer, texture, source, destination);
+        return;
+    }
     SDL_RenderCopyEx(renderer, texture, &source, &destination, angle_degrees, nullptr, flags);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lumo/clippedcopy.h"
 #include "lumo/game.h"
 #include "world/lightmap.h"
 #include "world/rendersystem.h"
@@ -111,8 +112,7 @@ void RenderSystem::DrawGlows() {
         const SDL_Rect destination = ToSDLRect(GetGlowRectangle(light.position, light.radius));
         const std::array<uint8_t, 3> modulation = GetGlowColorModulation(light.color);
         SDL_SetTextureColorMod(glow, modulation[0], modulation[1], modulation[2]);
-        SDL_RenderCopyEx(game->GetSDLRenderer(), glow, &source, &destination, 0.0, nullptr,
-                         SDL_FLIP_NONE);
+        lumo::RenderCopyClipped(game->GetSDLRenderer(), glow, source, destination);
     }
     SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(glow, 255, 255, 255);
