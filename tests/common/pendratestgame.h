@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tempfolder.h"
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
 #include "lumo/gui/widgets/view.h"
@@ -18,36 +19,26 @@
 // Makes a fresh temporary folder the working directory, with "res" linked to the repository's
 // pictures and fonts, so that an application object reads and writes its "pendra.config" there.
 // Restores the previous working directory and removes the folder on destruction.
-class TemporaryWorkingFolder {
+class TemporaryWorkingFolder : public TempFolder {
 public:
     // configText: the contents of "pendra.config" at start (no file when empty).
     explicit TemporaryWorkingFolder(const std::string& configText = "")
-        : previous(std::filesystem::current_path()) {
+        : TempFolder("pendra_test"), previous(std::filesystem::current_path()) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "pendra_test_XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            folder = pattern;
-            std::filesystem::create_directory_symlink(previous / "res", folder / "res");
-            std::filesystem::current_path(folder);
-            if (!configText.empty()) {
-                std::ofstream("pendra.config") << configText;
-            }
+        std::filesystem::create_directory_symlink(previous / "res", File("res"));
+        std::filesystem::current_path(GetFolder());
+        if (!configText.empty()) {
+            std::ofstream("pendra.config") << configText;
         }
     }
+    // Leaves the folder before the base class removes it.
     ~TemporaryWorkingFolder() {
         std::error_code ignored;
         std::filesystem::current_path(previous, ignored);
-        if (!folder.empty()) {
-            std::filesystem::remove_all(folder, ignored);
-        }
     }
-    TemporaryWorkingFolder(const TemporaryWorkingFolder&) = delete;
-    TemporaryWorkingFolder& operator=(const TemporaryWorkingFolder&) = delete;
 
 private:
     std::filesystem::path previous;
-    std::filesystem::path folder;
 };
 
 // The application object on the dummy video driver, in a temporary working directory; no vsync,

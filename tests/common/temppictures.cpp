@@ -4,8 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <vector>
 
 namespace {
 
@@ -17,20 +15,6 @@ void Require(bool ok, const char* what) {
 }
 
 }  // namespace
-
-TempPictures::TempPictures() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "pendra-pictures-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    Require(mkdtemp(buffer.data()) != nullptr, "mkdtemp");
-    folder = buffer.data();
-}
-
-TempPictures::~TempPictures() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-}
 
 std::string TempPictures::Write(const std::string& name, int width, int height,
                                 const std::function<Rgba(int x, int y)>& colorAt) const {
@@ -45,7 +29,7 @@ std::string TempPictures::Write(const std::string& name, int width, int height,
             row[x] = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
         }
     }
-    const std::string path = folder + "/" + name;
+    const std::string path = File(name);
     const int saved = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
     Require(saved == 0, "IMG_SavePNG");

@@ -2,29 +2,21 @@
 #define TESTS_COMMON_TEMPPICTURES_H
 
 #include "common/softwarecanvas.h"
+#include "common/tempfolder.h"
 
 #include <functional>
 #include <string>
 
 // A fresh temporary folder for pictures made by a test; removed with everything in it on
 // destruction.
-class TempPictures {
+class TempPictures : public TempFolder {
 public:
-    TempPictures();
-    ~TempPictures();
-
-    TempPictures(const TempPictures&) = delete;
-    TempPictures& operator=(const TempPictures&) = delete;
+    TempPictures() : TempFolder("pendra-pictures") {}
 
     // Writes the PNG file name (inside the folder) of width x height pixels, pixel (x, y) being
     // colorAt(x, y), and returns its full path.
     std::string Write(const std::string& name, int width, int height,
                       const std::function<Rgba(int x, int y)>& colorAt) const;
-
-    const std::string& GetFolder() const { return folder; }
-
-private:
-    std::string folder;
 };
 
 #endif

@@ -1,37 +1,17 @@
 #include "common/testgame.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
-namespace {
-
-std::string MakeTemporaryFolder() {
+TemporaryConfigFolder::TemporaryConfigFolder(const std::string& configText)
+    : TempFolder("lumo_test") {
     // The fixture runs on the dummy driver unless a test asked for another one first.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumo_test_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        // Without its own folder the configuration would land in the root directory.
-        throw std::runtime_error("cannot create a temporary folder for the configuration");
-    }
-    return pattern;
-}
-
-}  // namespace
-
-TemporaryConfigFolder::TemporaryConfigFolder(const std::string& configText)
-    : folder(MakeTemporaryFolder()) {
     if (!configText.empty()) {
         std::ofstream(GetConfigPath()) << configText;
     }
-}
-
-TemporaryConfigFolder::~TemporaryConfigFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
 }
 
 std::string TemporaryConfigFolder::ReadConfigFile() const {

@@ -4,24 +4,18 @@
 #include <functional>
 #include <string>
 
+#include "common/tempfolder.h"
 #include "lumo/game.h"
 
 // Owns a fresh temporary folder (removed with it) holding the configuration file of a TestGame.
-class TemporaryConfigFolder {
+class TemporaryConfigFolder : public TempFolder {
 public:
     // Writes configText into the folder's "test.config" unless it is empty.
     explicit TemporaryConfigFolder(const std::string& configText);
-    ~TemporaryConfigFolder();
-    TemporaryConfigFolder(const TemporaryConfigFolder&) = delete;
-    TemporaryConfigFolder& operator=(const TemporaryConfigFolder&) = delete;
 
-    const std::string& GetFolder() const { return folder; }
-    std::string GetConfigPath() const { return folder + "/test.config"; }
+    std::string GetConfigPath() const { return File("test.config"); }
     // The configuration file as it is on disk now; empty when it does not exist.
     std::string ReadConfigFile() const;
-
-private:
-    std::string folder;
 };
 
 // A real lumo::Game on SDL's dummy video driver (unless SDL_VIDEODRIVER names another), its

@@ -16,38 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "common/tempfolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using lumo::Properties;
-
-// A fresh folder under the system's temporary directory, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lumo_properties_XXXXXX").string();
-        const char* created = mkdtemp(pattern.data());
-        if (created == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path = created;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-
-    std::string File(const std::string& name) const { return (path / name).string(); }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(path)) {
-            names.push_back(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    fs::path path;
-};
 
 void WriteText(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);
