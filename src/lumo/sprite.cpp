@@ -1,5 +1,6 @@
 #include "lumo/sprite.h"
 
+#include "lumo/angles.h"
 #include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
 #include "lumo/texturelibrary.h"
@@ -137,7 +138,7 @@ void Sprite::Draw(const Spatial& screen) const {
     SDL_SetTextureAlphaMod(texture, RoundToByte(alpha));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
-    const double angle_degrees = screen.rotation / 3.1415927f * 180.0f;
+    const double angle_degrees = screen.rotation / _PI * 180.0f;
     if (angle_degrees == 0.0 && flags == SDL_FLIP_NONE) {
         RenderCopyClipped(renderer, texture, source, destination);
         return;

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "lumo/angles.h"
+
 namespace lumo {
 
 namespace {
 
-constexpr float _PI = 3.1415927f;
-constexpr float _TWO_PI = 6.2831855f;
 constexpr float _PI_OVER_8 = 0.3926991f;
 constexpr float _MOVEMENT_EPSILON = 0.001f;
 constexpr float _MILLISECONDS_TO_SECONDS = 0.001f;

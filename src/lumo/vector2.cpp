@@ -4,12 +4,12 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "lumo/angles.h"
+
 namespace lumo {
 
 namespace {
 
-// 2pi as a float; it rounds up, so an angle just below 0 wrapped by it can land on it.
-constexpr float _TWO_PI = 6.2831855f;
 constexpr float _SMALL_VALUE = 1e-6f;
 
 float LengthOf(float x, float y) {

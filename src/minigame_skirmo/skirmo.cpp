@@ -5,6 +5,7 @@
 #include <cassert>
 #include <limits>
 
+#include "lumo/angles.h"
 #include "lumo/game.h"
 #include "lumo/gui/gui.h"
 #include "lumo/utils.h"
@@ -21,7 +22,6 @@
 #include "world/stage.h"
 
 namespace {
-const float _TWO_PI = 6.2831855f;
 const float _HALF_PI = 1.5707964f;
 
 const float _CAMERA_FIELD_OF_VIEW = 1.5707964f;
@@ -109,7 +109,7 @@ void SkirmoMinigame::CreateFloor() {
 void SkirmoMinigame::CreateLights() {
     CreateLight(lumo::Vector2(0.0f, 0.0f), _CENTRAL_LIGHT_SIZE, _CENTRAL_LIGHT_COLOR);
     // A float angle stepped by a tenth of a turn stays below 2 pi for exactly ten lights.
-    for (float angle = 0.0f; angle < _TWO_PI; angle += _RING_LIGHT_SPACING) {
+    for (float angle = 0.0f; angle < lumo::_TWO_PI; angle += _RING_LIGHT_SPACING) {
         std::array<float, 3> color;
         // One draw per channel in red, green, blue order fixes the random sequence.
         for (float& channel : color) {
@@ -290,7 +290,7 @@ void SkirmoMinigame::ApplyPhysicsToActors() {
 void SkirmoMinigame::ResetCharacters() {
     // The draws happen in this order whatever the outcome, which fixes the random sequence.
     for (SkirmoCharacter* attacker : GetCharacters(TEAM_ATTACKER)) {
-        float angle = lumo::Random(0.0f, _TWO_PI);
+        float angle = lumo::Random(0.0f, lumo::_TWO_PI);
         const lumo::Vector2 velocity = attacker->GetCurrentMotionXY();
         if (velocity.GetLength() > _RESTING_SPEED) {
             // Back on the side the attacker came from, within a quarter turn either way.
@@ -302,8 +302,8 @@ void SkirmoMinigame::ResetCharacters() {
     }
     for (SkirmoCharacter* defender : GetCharacters(TEAM_DEFENDER)) {
         auto* position = defender->GetEntity()->GetComponentIfExists<PositionComponent>();
-        position->position =
-            lumo::Vector2(_DEFENDER_START_RADIUS, 0.0f).GetRotated(lumo::Random(0.0f, _TWO_PI));
+        position->position = lumo::Vector2(_DEFENDER_START_RADIUS, 0.0f)
+                                 .GetRotated(lumo::Random(0.0f, lumo::_TWO_PI));
     }
 }
 

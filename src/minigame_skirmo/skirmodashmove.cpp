@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lumo/angles.h"
 #include "lumo/utils.h"
 
 namespace {
@@ -29,7 +30,7 @@ SkirmoMoveFrame SkirmoDashMove::CalculateNewSituation(const SkirmoMoveFrame&, co
     lumo::Vector2 residual = lumo::CalculatePhysicsMovement(
         initialVelocity, lumo::Vector2(0.0f, 0.0f), _DASH_RESIDUAL_DECELERATION, e);
     float t = static_cast<float>(e) / static_cast<float>(duration_ms);
-    float shape = static_cast<float>(std::pow(std::sin(t * 3.1415927f), 5.0));
+    float shape = static_cast<float>(std::pow(std::sin(t * lumo::_PI), 5.0));
     SkirmoMoveFrame result;
     result.velocity = residual + direction * shape * _DASH_PEAK_SPEED;
     result.angle = direction.GetAngle();

@@ -3,20 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <cassert>
-#include <cstdio>
-#include <cstdlib>
 
-namespace {
-
-// Without SDL no drawing test means anything, so stop at once and say why.
-void Require(bool ok, const char* call) {
-    if (!ok) {
-        fprintf(stderr, "SoftwareCanvas: %s failed: %s\n", call, SDL_GetError());
-        abort();
-    }
-}
-
-}  // namespace
+#include "common/requiresdl.h"
 
 std::ostream& operator<<(std::ostream& out, const Rgba& color) {
     return out << "rgba(" << int(color.r) << ", " << int(color.g) << ", " << int(color.b) << ", "
@@ -26,13 +14,13 @@ std::ostream& operator<<(std::ostream& out, const Rgba& color) {
 SoftwareCanvas::SoftwareCanvas(int width, int height) {
     // An explicit SDL_VIDEODRIVER in the environment still wins over this hint.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "SDL_InitSubSystem");
-    Require(TTF_Init() == 0, "TTF_Init");
+    RequireSDL(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "SoftwareCanvas", "SDL_InitSubSystem");
+    RequireSDL(TTF_Init() == 0, "SoftwareCanvas", "TTF_Init");
     // RGBA32 keeps the bytes in memory in the order red, green, blue, alpha on every machine.
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    Require(surface != nullptr, "SDL_CreateRGBSurfaceWithFormat");
+    RequireSDL(surface != nullptr, "SoftwareCanvas", "SDL_CreateRGBSurfaceWithFormat");
     renderer = SDL_CreateSoftwareRenderer(surface);
-    Require(renderer != nullptr, "SDL_CreateSoftwareRenderer");
+    RequireSDL(renderer != nullptr, "SoftwareCanvas", "SDL_CreateSoftwareRenderer");
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

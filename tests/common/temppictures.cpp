@@ -2,25 +2,13 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void Require(bool ok, const char* what) {
-    if (!ok) {
-        fprintf(stderr, "TempPictures: %s failed: %s\n", what, SDL_GetError());
-        abort();
-    }
-}
-
-}  // namespace
+#include "common/requiresdl.h"
 
 std::string TempPictures::Write(const std::string& name, int width, int height,
                                 const std::function<Rgba(int x, int y)>& colorAt) const {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    Require(surface != nullptr, "SDL_CreateRGBSurfaceWithFormat");
+    RequireSDL(surface != nullptr, "TempPictures", "SDL_CreateRGBSurfaceWithFormat");
     for (int y = 0; y < height; ++y) {
         auto* row =
             reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
@@ -32,6 +20,6 @@ std::string TempPictures::Write(const std::string& name, int width, int height,
     const std::string path = File(name);
     const int saved = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
-    Require(saved == 0, "IMG_SavePNG");
+    RequireSDL(saved == 0, "TempPictures", "IMG_SavePNG");
     return path;
 }
