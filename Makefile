@@ -20,8 +20,7 @@ run: build
 	./$(BUILD_DIR)/pendra
 
 test: build build-asan
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j $(JOBS)
+	./tools/run-tests.sh $(BUILD_DIR) $(ASAN_DIR)
 
 bench: build
 	./tools/run-benchmarks.sh $(BUILD_DIR)
