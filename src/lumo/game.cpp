@@ -100,10 +100,14 @@ void Game::RunDuePhysicsSteps(uint32_t now_ms) {
     const uint32_t count =
         CalculatePhysicsStepsToRun(now_ms, startTime_ms, physicsTimeStep_ms, physicsTimeStepsDone);
     for (uint32_t i = 0; i < count; ++i) {
-        StepPhysicsTime();
-        PostStepPhysicsTime();
-        ++physicsTimeStepsDone;
+        RunPhysicsStep();
     }
+}
+
+void Game::RunPhysicsStep() {
+    StepPhysicsTime();
+    PostStepPhysicsTime();
+    ++physicsTimeStepsDone;
 }
 
 bool Game::PollEvents() {

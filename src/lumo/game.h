@@ -57,6 +57,9 @@ public:
     // Holds physics time back by ms, e.g. to take a pause out of it.
     void OffsetStartTime(unsigned int ms);
 
+    // One physics step as the main loop runs it: the step, the post-step, then the count.
+    // Callers that own their clock (tests, tools) drive the game through it without Run.
+    void RunPhysicsStep();
     void StepPhysicsTime();
     void PostStepPhysicsTime();
     void StepGraphicsTime();

@@ -17,9 +17,8 @@
 #include "world/entity.h"
 #include "world/stage.h"
 
-// A game whose physics steps run a script instead of the game's own hooks. The engine's physics
-// clock only advances inside Run, in real time; RunUntilPhysicsTime runs the main loop until
-// physics time reaches a limit and then leaves the clock standing there.
+// A game whose physics steps run a script instead of the game's own hooks, stepped directly so
+// that no test waits on the wall clock.
 template <typename GameBase>
 class ScriptedGame : public GameBase {
 public:
@@ -29,32 +28,18 @@ public:
     // Calls onPhysicsStep in every physics step whose time is below until_ms; GetPhysicsTime_ms()
     // is that step's time. Returns with physics time at until_ms or a little beyond.
     void RunUntilPhysicsTime(unsigned int until_ms) {
-        limit_ms = until_ms;
-        stopped = false;
-        this->Run();
+        while (this->GetPhysicsTime_ms() < until_ms) {
+            this->RunPhysicsStep();
+        }
     }
 
     void OnStepPhysicsTime() override {
-        if (stopped) {
-            return;
-        }
-        if (this->GetPhysicsTime_ms() >= limit_ms) {
-            stopped = true;
-            this->TriggerExitEvent();
-            return;
-        }
         if (onPhysicsStep) {
             onPhysicsStep();
         }
     }
-    // Frames draw nothing, so the loop waits on the frame limiter instead of drawing.
-    void OnStepGraphicsTime() override {}
 
     std::function<void()> onPhysicsStep;
-
-private:
-    unsigned int limit_ms = 0;
-    bool stopped = true;
 };
 
 // Characters on a bare stage (no systems) of a scripted test game, drawn from a plain 16 x 8
