@@ -154,7 +154,8 @@ send_keys() {
         xdotool keydown "$key" || fail "could not press $key"
         wait_for_event_poll "$window"
         local running=$?
-        xdotool keyup "$key" || fail "could not release $key"
+        # Once the window is gone xdotool may find no focus to release the key on.
+        xdotool keyup "$key" || [ "$running" -ne 0 ] || fail "could not release $key"
         [ "$running" -eq 0 ] || return 0
         wait_for_event_poll "$window" || return 0
     done

@@ -35,15 +35,30 @@ at_most() {
     awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value <= limit) }'
 }
 
+# Lets the program run $1 more frames: each event poll round trip spans at least one frame.
+wait_for_frames() {
+    local i
+    for i in $(seq 1 "$1"); do
+        wait_for_event_poll "$WINDOW" || fail "pendra ended"
+    done
+}
+
+# Takes pictures of the window as $1 until the floor fills it, for up to 20 seconds.
+wait_for_arena_shot() {
+    local i
+    for i in $(seq 1 100); do
+        window_shot "$1"
+        at_least "$(channel_fraction "$1" max 10)" 0.9 && return 0
+        wait_for_frames 1
+    done
+    fail "the floor does not fill the window"
+}
+
 start_pendra
 wait_for_window
 # "Start skirmo minigame" is focussed.
 send_keys "$WINDOW" Return
-sleep 1.5
-
-window_shot "$WORK/arena.png"
-drawn="$(channel_fraction "$WORK/arena.png" max 10)"
-at_least "$drawn" 0.9 || fail "only $drawn of the window is drawn; the floor should fill it"
+wait_for_arena_shot "$WORK/arena.png"
 # Measured: about 0.75 deep blue and 0.05 to 0.065 bright.
 blue="$(deep_blue_fraction "$WORK/arena.png")"
 at_least "$blue" 0.6 || fail "only $blue of the window is deep blue"
@@ -54,12 +69,10 @@ at_most "$bright" 0.2 || fail "$bright of the window is brightly lit: no pools o
 # Running: the character walks to the right, so the camera follows and the picture changes.
 xdotool windowfocus --sync "$WINDOW" || fail "could not focus the window"
 xdotool keydown Right
-wait_for_event_poll "$WINDOW" || fail "pendra ended while running"
-sleep 0.5
+wait_for_frames 3
 window_shot "$WORK/running1.png"
-# At least one more frame, with the arrow still held.
-wait_for_event_poll "$WINDOW" || fail "pendra ended while running"
-sleep 0.3
+# More frames, with the arrow still held.
+wait_for_frames 3
 window_shot "$WORK/running2.png"
 xdotool keyup Right
 [ "$(pixel_difference "$WORK/running1.png" "$WORK/running2.png")" -gt 0 ] ||
@@ -68,11 +81,9 @@ xdotool keyup Right
 # Paused: nothing moves, even with the arrow held.
 send_keys "$WINDOW" Escape
 xdotool keydown Right
-wait_for_event_poll "$WINDOW" || fail "pendra ended while paused"
-sleep 0.5
+wait_for_frames 3
 window_shot "$WORK/paused1.png"
-wait_for_event_poll "$WINDOW" || fail "pendra ended while paused"
-sleep 0.5
+wait_for_frames 6
 window_shot "$WORK/paused2.png"
 xdotool keyup Right
 difference="$(pixel_difference "$WORK/paused1.png" "$WORK/paused2.png")"
