@@ -7,6 +7,7 @@ namespace lumo {
 // with these exact values.
 constexpr float _PI = 3.1415927f;
 constexpr float _TWO_PI = 6.2831855f;
+constexpr float _HALF_PI = _PI / 2.0f;
 
 }  // namespace lumo
 

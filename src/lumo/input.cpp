@@ -12,7 +12,6 @@ const double _STICK_INNER_DEADZONE = 0.5;
 const double _STICK_OUTER_DEADZONE = 0.1;
 const double _TRIGGER_INNER_DEADZONE = 0.1;
 const double _TRIGGER_OUTER_DEADZONE = 0.1;
-const float _DIRECTION_THRESHOLD = 0.5f;
 
 // Lengths up to inner give zero, from 1 − outer on full length, linear in between, along the
 // raw direction. The scale is taken in double so that a trigger at 0.5 maps to exactly 0.5 and

@@ -14,6 +14,9 @@ namespace lumo {
 
 const unsigned int _CAPTURED_SDL_JOYBUTTONS_AMOUNT = 16;
 const unsigned int _INPUT_BUTTONS_AMOUNT = 256;
+// A processed stick or trigger component beyond ±this counts as a digital direction, both for
+// the input's direction vectors and for the Gui's windowing edges.
+const float _DIRECTION_THRESHOLD = 0.5f;
 
 // Pressed state of a watchlist of SDL keycodes; a key's position in the list is its button
 // number in an Input.

@@ -22,11 +22,8 @@
 #include "world/stage.h"
 
 namespace {
-const float _HALF_PI = 1.5707964f;
-
-const float _CAMERA_FIELD_OF_VIEW = 1.5707964f;
+const float _CAMERA_FIELD_OF_VIEW = lumo::_HALF_PI;
 const lumo::Vector2 _CAMERA_SCALE(1.0f, 0.5f);
-const float _CAMERA_ROTATION = -0.7853982f;
 
 const int _FLOOR_LAYER = 60;
 
@@ -88,7 +85,7 @@ void SkirmoMinigame::CreateCamera() {
     auto* camera = new CameraComponent();
     camera->fieldOfView = _CAMERA_FIELD_OF_VIEW;
     camera->scale = _CAMERA_SCALE;
-    camera->rotation = _CAMERA_ROTATION;
+    camera->rotation = _SKIRMO_CAMERA_ROTATION;
     entity->AddAndManageComponent(camera);
     cameraPosition = new PositionComponent();
     entity->AddAndManageComponent(cameraPosition);
@@ -294,7 +291,7 @@ void SkirmoMinigame::ResetCharacters() {
         const lumo::Vector2 velocity = attacker->GetCurrentMotionXY();
         if (velocity.GetLength() > _RESTING_SPEED) {
             // Back on the side the attacker came from, within a quarter turn either way.
-            angle = (-velocity).GetAngle() + lumo::Random(-_HALF_PI, _HALF_PI);
+            angle = (-velocity).GetAngle() + lumo::Random(-lumo::_HALF_PI, lumo::_HALF_PI);
         }
         auto* position = attacker->GetEntity()->GetComponentIfExists<PositionComponent>();
         position->position =

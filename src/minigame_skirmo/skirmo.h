@@ -6,6 +6,7 @@
 
 #include <boost/signals2/signal.hpp>
 
+#include "lumo/angles.h"
 #include "lumo/input.h"
 #include "lumo/vector2.h"
 #include "minigame_skirmo/skirmocharacter.h"
@@ -24,6 +25,9 @@ class Stage;
 
 // Walking speed of a character at full input, m/s.
 const float _SKIRMO_PLAYERCHARACTER_MAX_VELOCITY = 10.0f;
+// The camera views the arena turned by an eighth of a turn, radians; the player's steering
+// turns back by it so that "up" walks up the screen.
+constexpr float _SKIRMO_CAMERA_ROTATION = -lumo::_PI / 4.0f;
 
 // The minigame: a lit round arena where the player's attacker tries to reach the centre while
 // three computer defenders try to knock it out. A round ends when the attacker reaches the

@@ -1,12 +1,8 @@
 #include "minigame_skirmo/skirmoplayercharactercontroller.h"
 
 #include "lumo/game.h"
+#include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmocharacter.h"
-
-namespace {
-// The camera views the world turned by an eighth of a turn.
-const float _CAMERA_COMPENSATION_ANGLE = -0.7853982f;
-}  // namespace
 
 lumo::Vector2 CalculatePlayerWalkDirection(const lumo::Vector2& keyboardDirection,
                                            bool hasController, const lumo::Vector2& stick) {
@@ -15,7 +11,7 @@ lumo::Vector2 CalculatePlayerWalkDirection(const lumo::Vector2& keyboardDirectio
         // The stick's tilt only chooses the direction; the character always walks at full speed.
         direction = (direction + stick).GetNormalized(lumo::Vector2(0.0f, 0.0f));
     }
-    return direction.GetRotated(_CAMERA_COMPENSATION_ANGLE);
+    return direction.GetRotated(_SKIRMO_CAMERA_ROTATION);
 }
 
 SkirmoPlayerCharacterController::SkirmoPlayerCharacterController(lumo::Game* game,

@@ -1,12 +1,13 @@
 #include "lumo/projection.h"
 
+#include "lumo/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-const float kPi = 3.14159265f;
 const float kPixelTolerance = 1e-3f;
 const float kMetreTolerance = 1e-4f;
 
@@ -19,7 +20,7 @@ lumo::Camera MakeCamera(lumo::Vector2 position = lumo::Vector2(0.0f, 0.0f), floa
     camera.spatial.z = 9.0f;
     camera.spatial.rotation = rotation;
     camera.spatial.scale = scale;
-    camera.fieldOfView = kPi / 2;
+    camera.fieldOfView = lumo::_PI / 2;
     return camera;
 }
 
@@ -78,10 +79,10 @@ TEST(Projection, RaisedPlacementIsNearerTheCamera) {
 
 TEST(Projection, IsometricCameraPutsTheDiagonalStraightBelow) {
     const lumo::Camera camera =
-        MakeCamera(lumo::Vector2(5.0f, 5.0f), -kPi / 4, lumo::Vector2(1.0f, 0.5f));
+        MakeCamera(lumo::Vector2(5.0f, 5.0f), -lumo::_PI / 4, lumo::Vector2(1.0f, 0.5f));
     const lumo::Spatial screen = lumo::WorldToScreenSpatial(
-        Placement(lumo::Vector2(6.0f, 6.0f), 0.0f, lumo::Vector2(1.0f, 1.0f), -kPi / 4), kViewport,
-        camera);
+        Placement(lumo::Vector2(6.0f, 6.0f), 0.0f, lumo::Vector2(1.0f, 1.0f), -lumo::_PI / 4),
+        kViewport, camera);
     // (1, 1) is sqrt(2) m along the screen's downward axis, squashed by half.
     ExpectNear(screen.position, lumo::Vector2(160.0f, 90.0f + 20.0f * std::sqrt(2.0f) * 0.5f),
                kPixelTolerance);
@@ -101,7 +102,7 @@ TEST(Projection, WorldToScreenVectorMatchesTheGroundPlacement) {
 TEST(Projection, ScreenToWorldVectorUndoesWorldToScreenVector) {
     const lumo::Camera cameras[] = {
         MakeCamera(),
-        MakeCamera(lumo::Vector2(2.0f, -1.0f), -kPi / 4, lumo::Vector2(1.0f, 0.5f)),
+        MakeCamera(lumo::Vector2(2.0f, -1.0f), -lumo::_PI / 4, lumo::Vector2(1.0f, 0.5f)),
         MakeCamera(lumo::Vector2(-7.0f, 3.5f), 2.5f, lumo::Vector2(0.3f, 2.0f)),
     };
     const lumo::Rectangle viewports[] = {kViewport, lumo::Rectangle(16, 4, 1280, 720),

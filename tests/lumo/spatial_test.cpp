@@ -1,5 +1,7 @@
 #include "lumo/spatial.h"
 
+#include "lumo/angles.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +11,7 @@ using lumo::SpatialNode;
 using lumo::Vector2;
 
 constexpr float _TOLERANCE = 1e-5f;
-constexpr float _PI = 3.1415927f;
+using lumo::_PI;
 
 Spatial MakeSpatial(Vector2 position, float z, float rotation, Vector2 scale) {
     Spatial spatial;

@@ -1,5 +1,6 @@
 #include "lumo/sprite.h"
 
+#include "lumo/angles.h"
 #include "lumo/projection.h"
 #include "lumo/texturelibrary.h"
 
@@ -18,7 +19,6 @@ const Rgba kBlack = {0, 0, 0, 255};
 const Rgba kRed = {255, 0, 0, 255};
 const Rgba kBlue = {0, 0, 255, 255};
 const Rgba kWhite = {255, 255, 255, 255};
-const float kPi = 3.14159265f;
 
 // Each cell of a 16 x 8 sheet gets its own colour, so a drawn colour names the cell it came from.
 Rgba SheetCellColour(unsigned int column, unsigned int row) {
@@ -139,7 +139,7 @@ TEST_F(SpriteTest, RotationTurnsAboutTheCentre) {
     lumo::Sprite sprite(canvas.GetRenderer());
     Load(sprite, leftRight);
     // A quarter turn clockwise on screen (y grows downwards) brings the red left half to the top.
-    sprite.Draw(ScreenPlacement(50, 30, 20, 20, kPi / 2));
+    sprite.Draw(ScreenPlacement(50, 30, 20, 20, lumo::_PI / 2));
     EXPECT_EQ(canvas.ReadPixel(50, 23), kRed);
     EXPECT_EQ(canvas.ReadPixel(50, 36), kBlue);
     EXPECT_EQ(canvas.ReadPixel(43, 30), canvas.ReadPixel(56, 30)) << "left and right now match";
@@ -279,7 +279,7 @@ TEST_F(SpriteTest, WorldDrawProjectsThroughTheCamera) {
     Load(sprite, white);
     const lumo::Rectangle viewport(0, 0, 128, 64);
     lumo::Camera camera;
-    camera.fieldOfView = kPi / 2;
+    camera.fieldOfView = lumo::_PI / 2;
     camera.spatial.z = 64.0f / 20.0f;  // 20 pixels per metre on the ground
     lumo::Spatial world;
     world.position = lumo::Vector2(1.0f, 0.0f);

@@ -1,5 +1,7 @@
 #include "lumo/utils.h"
 
+#include "lumo/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +14,7 @@ namespace {
 using lumo::Vector2;
 
 constexpr float _TOLERANCE = 1e-5f;
-constexpr float _PI = 3.1415927f;
+using lumo::_PI;
 constexpr float _INFINITY = std::numeric_limits<float>::infinity();
 constexpr float _NAN = std::numeric_limits<float>::quiet_NaN();
 

@@ -1,5 +1,7 @@
 #include "lumo/vector2.h"
 
+#include "lumo/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,8 +14,8 @@ namespace {
 using lumo::Vector2;
 
 constexpr float _TOLERANCE = 1e-6f;
-constexpr float _PI = 3.1415927f;
-constexpr float _TWO_PI = 6.2831855f;
+using lumo::_PI;
+using lumo::_TWO_PI;
 
 void ExpectNear(const Vector2& expected, const Vector2& actual) {
     EXPECT_NEAR(expected.x, actual.x, _TOLERANCE) << "expected " << expected << ", got " << actual;

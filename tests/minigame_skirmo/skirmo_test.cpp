@@ -1,5 +1,7 @@
 #include "minigame_skirmo/skirmo.h"
 
+#include "lumo/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,7 @@
 
 namespace {
 const float _TOLERANCE = 1e-4f;
-const float _TWO_PI = 6.2831855f;
+using lumo::_TWO_PI;
 
 class SkirmoMinigameTest : public ::testing::Test, public SkirmoArena {
 protected:

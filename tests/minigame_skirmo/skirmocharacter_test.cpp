@@ -1,5 +1,7 @@
 #include "minigame_skirmo/skirmocharacter.h"
 
+#include "lumo/angles.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +19,7 @@
 
 namespace {
 const float _TOLERANCE = 1e-4f;
-const float _PI = 3.1415927f;
+using lumo::_PI;
 
 class SkirmoCharacterTest : public ::testing::Test, public SkirmoCharacterWorld {
 protected:

@@ -5,8 +5,6 @@ namespace gui {
 
 namespace {
 
-const float _DIRECTION_THRESHOLD = 0.5f;
-
 bool IsDown(const lumo::Input& input, unsigned int button) {
     return button < input.buttons.size() && input.buttons[button];
 }
