@@ -1,8 +1,8 @@
 #include "pendragame.h"
 
 #include "lumo/gui/gui.h"
-#include "lumo/gui/guistyle.h"
 #include "lumo/gui/page.h"
+#include "menus/menustyle.h"
 #include "menus/pagefactory.h"
 #include "minigame_skirmo/skirmo.h"
 
@@ -10,22 +10,6 @@ namespace {
 
 const char* const _SELECTED_CONTROLLER_KEY = "input_player0_selectedcontroller";
 const unsigned int _MENU_PLAYER = 0;
-
-lumo::gui::GuiStyle MakeGuiStyle() {
-    lumo::gui::GuiStyle style;
-    style.panelColors = {
-        {0.2f, 0.25f, 0.3f}, {1.0f, 0.8f, 0.7f}, {0.5f, 0.55f, 0.6f}, {0.1f, 0.12f, 0.14f}};
-    style.buttonIdleColors = {
-        {0.4f, 0.45f, 0.5f}, {1.0f, 0.8f, 0.7f}, {0.7f, 0.75f, 0.8f}, {0.15f, 0.18f, 0.21f}};
-    // Focussed and pressed buttons have one colour on all four edges: no bevel.
-    style.buttonFocussedColors = {
-        {0.4f, 0.6f, 0.8f}, {1.0f, 0.5f, 0.3f}, {0.7f, 0.9f, 1.0f}, {0.7f, 0.9f, 1.0f}};
-    style.buttonPressedColors = {
-        {0.8f, 0.9f, 1.0f}, {0.6f, 0.4f, 0.3f}, {0.7f, 0.9f, 1.0f}, {0.7f, 0.9f, 1.0f}};
-    style.textColor = {0.9f, 0.9f, 1.0f};
-    style.spareColor = {0.4f, 0.4f, 0.2f};
-    return style;
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(3, "res/fonts/katahdin/KatahdinRound.otf", 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
     pageFactory = std::make_unique<PendraPageFactory>(this);
-    gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeGuiStyle());
+    gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeMenuStyle());
     StartMainMenu();
 }
 

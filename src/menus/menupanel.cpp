@@ -2,11 +2,11 @@
 
 #include "lumo/gui/gui.h"
 #include "lumo/gui/playerevent.h"
+#include "menus/menustyle.h"
 
 namespace {
 const lumo::SignedRectangle _MENU_PANEL_RECTANGLE(70, 30, 180, 120);
 const lumo::SignedRectangle _MENU_BUTTON_RECTANGLE(0, 0, 176, 17);
-const unsigned int _MENU_FONT_ID = 2;
 const unsigned int _MENU_PLAYER = 0;
 }  // namespace
 

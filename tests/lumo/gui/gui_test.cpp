@@ -28,7 +28,7 @@ lumo::Input ConfirmDown() {
 // A Gui without a game: enough for subscriptions and delivery.
 struct Headless {
     TestPageFactory factory{nullptr};
-    Gui gui{nullptr, &factory, MakeTestStyle()};
+    Gui gui{nullptr, &factory, MakeMenuStyle()};
 };
 
 void Subscribe(Gui& gui, std::shared_ptr<View> view, unsigned int player) {
@@ -152,7 +152,7 @@ struct WithGame {
 
     TestGame game;
     TestPageFactory factory{&game};
-    Gui gui{&game, &factory, MakeTestStyle()};
+    Gui gui{&game, &factory, MakeMenuStyle()};
 };
 
 TEST(Gui, ClickThatReplacesThePagePrintsTheLifeCycleInOrder) {

@@ -27,7 +27,7 @@ struct WithGame {
 
     TestGame game;
     TestPageFactory factory{&game};
-    Gui gui{&game, &factory, MakeTestStyle()};
+    Gui gui{&game, &factory, MakeMenuStyle()};
 };
 
 using Ids = std::vector<unsigned int>;

@@ -35,7 +35,7 @@ TEST(ShadedRectangleRenderer, DrawsFiveFillsOfABevelAtPixelRatioTwo) {
     ClearToBlack(renderer);
     ShadedRectangleRenderer rectangles(&game);
 
-    rectangles.Draw(lumo::SignedRectangle(70, 30, 176, 17), MakeTestStyle().buttonIdleColors);
+    rectangles.Draw(lumo::SignedRectangle(70, 30, 176, 17), MakeMenuStyle().buttonIdleColors);
 
     const std::vector<PixelCase> cases = {
         {"top-left corner is light", 140, 60, _LIGHT},

@@ -39,7 +39,7 @@ struct WithFont {
 
     TestGame game;
     TestPageFactory factory{&game};
-    Gui gui{&game, &factory, MakeTestStyle()};
+    Gui gui{&game, &factory, MakeMenuStyle()};
 };
 
 // Where text-coloured pixels lie, in context pixels.
