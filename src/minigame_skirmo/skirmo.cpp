@@ -82,24 +82,21 @@ void SkirmoMinigame::CreateSystems() {
 
 void SkirmoMinigame::CreateCamera() {
     auto* entity = new Entity();
-    auto* camera = new CameraComponent();
+    auto* camera = entity->AddComponent<CameraComponent>();
     camera->fieldOfView = _CAMERA_FIELD_OF_VIEW;
     camera->scale = _CAMERA_SCALE;
     camera->rotation = _SKIRMO_CAMERA_ROTATION;
-    entity->AddAndManageComponent(camera);
-    cameraPosition = new PositionComponent();
-    entity->AddAndManageComponent(cameraPosition);
+    cameraPosition = entity->AddComponent<PositionComponent>();
     stage->AddAndManageEntity(entity);
 }
 
 void SkirmoMinigame::CreateFloor() {
     auto* entity = new Entity();
-    entity->AddAndManageComponent(new PositionComponent());
-    auto* floor = new SpriteComponent();
+    entity->AddComponent<PositionComponent>();
+    auto* floor = entity->AddComponent<SpriteComponent>();
     floor->sprite = std::make_unique<lumo::Sprite>(game->GetSDLRenderer());
     floor->sprite->LoadFile(_FLOOR_PICTURE, lumo::FILTER_NEAREST, 1, 1);
     floor->layer = _FLOOR_LAYER;
-    entity->AddAndManageComponent(floor);
     stage->AddAndManageEntity(entity);
 }
 
@@ -120,14 +117,12 @@ void SkirmoMinigame::CreateLights() {
 void SkirmoMinigame::CreateLight(const lumo::Vector2& position, float size,
                                  const std::array<float, 3>& color) {
     auto* entity = new Entity();
-    auto* place = new PositionComponent();
+    auto* place = entity->AddComponent<PositionComponent>();
     place->position = position;
-    entity->AddAndManageComponent(place);
-    auto* light = new LightComponent();
+    auto* light = entity->AddComponent<LightComponent>();
     light->size = size;
     light->color = color;
     light->glow = true;
-    entity->AddAndManageComponent(light);
     stage->AddAndManageEntity(entity);
 }
 

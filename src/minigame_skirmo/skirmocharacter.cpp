@@ -84,30 +84,26 @@ SkirmoCharacter::~SkirmoCharacter() = default;
 
 void SkirmoCharacter::CreateComponents(const std::string& spriteSheet,
                                        const lumo::Vector2& startPosition) {
-    auto* position = new PositionComponent();
+    auto* position = entity->AddComponent<PositionComponent>();
     position->position = startPosition;
-    entity->AddAndManageComponent(position);
 
-    entity->AddAndManageComponent(new MotionComponent());
+    entity->AddComponent<MotionComponent>();
 
-    auto* collision = new CollisionComponent();
+    auto* collision = entity->AddComponent<CollisionComponent>();
     collision->radius = _COLLISION_RADIUS;
-    entity->AddAndManageComponent(collision);
 
-    auto* shadow = new ShadowComponent();
+    auto* shadow = entity->AddComponent<ShadowComponent>();
     shadow->size = _SHADOW_SIZE;
     shadow->intensity = _SHADOW_INTENSITY;
-    entity->AddAndManageComponent(shadow);
 
     auto animated = std::make_unique<lumo::AnimatedSprite>(game->GetSDLRenderer());
     animated->LoadFile(spriteSheet, lumo::FILTER_NEAREST, _SHEET_COLUMNS, _SHEET_ROWS);
     AddCharacterAnimationSequences(*animated);
     sprite = animated.get();
-    auto* spriteComponent = new SpriteComponent();
+    auto* spriteComponent = entity->AddComponent<SpriteComponent>();
     spriteComponent->sprite = std::move(animated);
     spriteComponent->offset = _SPRITE_OFFSET;
     spriteComponent->layer = _SPRITE_LAYER;
-    entity->AddAndManageComponent(spriteComponent);
 }
 
 void SkirmoCharacter::StepPhysicsTime() {

@@ -2,6 +2,7 @@
 #define WORLD_ENTITY_H
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "lumo/properties.h"
@@ -15,6 +16,15 @@ public:
 
     // Appends and takes ownership; a second component of a kind already present is kept too.
     void AddAndManageComponent(Component* component);
+    // Creates a T from args, appends it as AddAndManageComponent does and returns it; the
+    // entity owns it.
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* added = component.get();
+        components.push_back(std::move(component));
+        return added;
+    }
 
     // The first component of that kind, in order of addition, or null.
     Component* GetComponentIfExists(e_ComponentType type);

@@ -129,7 +129,7 @@ TEST_F(SkirmoCharacterInteractionHandlerTest, IgnoresPairsThatAreNotTwoCharacter
     SkirmoCharacter* walker = Add(lumo::Vector2(0.0f, 0.0f));
     SkirmoCharacter* dasher = AddDasher(lumo::Vector2(0.5f, 0.0f), 300);
     Entity stranger;
-    stranger.AddAndManageComponent(new PositionComponent());
+    stranger.AddComponent<PositionComponent>();
     unsigned int firstIndex = 0;
     unsigned int secondIndex = 0;
 

@@ -26,13 +26,11 @@ std::vector<std::string> DrawOrder(const std::vector<Drawable>& drawables) {
     for (const Drawable& drawable : drawables) {
         auto entity = std::make_unique<Entity>();
         entity->properties.Set("name", drawable.name);
-        auto* position = new PositionComponent();
+        auto* position = entity->AddComponent<PositionComponent>();
         position->position = lumo::Vector2(drawable.x, drawable.y);
         position->z = drawable.z;
-        entity->AddAndManageComponent(position);
-        auto* sprite = new SpriteComponent();
+        auto* sprite = entity->AddComponent<SpriteComponent>();
         sprite->layer = drawable.layer;
-        entity->AddAndManageComponent(sprite);
         entities.push_back(entity.get());
         owned.push_back(std::move(entity));
     }
@@ -74,7 +72,7 @@ TEST(IsometricOrder, SortsByLayerThenDepthKeyKeepingTies) {
 
 TEST(IsometricOrder, PredicateIsStrict) {
     Entity a;
-    a.AddAndManageComponent(new PositionComponent());
-    a.AddAndManageComponent(new SpriteComponent());
+    a.AddComponent<PositionComponent>();
+    a.AddComponent<SpriteComponent>();
     EXPECT_FALSE(SortEntitiesByIsometricVisualDepth(&a, &a));
 }

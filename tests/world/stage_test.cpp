@@ -27,7 +27,7 @@ struct RecordingSystem : public System {
 Entity* MakeEntity(std::initializer_list<e_ComponentType> types) {
     auto* entity = new Entity();
     for (e_ComponentType type : types) {
-        entity->AddAndManageComponent(new Component(type));
+        entity->AddComponent<Component>(type);
     }
     return entity;
 }
@@ -38,7 +38,7 @@ TEST(Entity, FirstComponentOfAKindWins) {
     Entity entity;
     auto* first = new PositionComponent();
     auto* second = new PositionComponent();
-    entity.AddAndManageComponent(new MotionComponent());
+    entity.AddComponent<MotionComponent>();
     entity.AddAndManageComponent(first);
     entity.AddAndManageComponent(second);
 
@@ -67,7 +67,7 @@ TEST(Entity, RecordsCarryTheirKindAndDefaults) {
 
 TEST(Entity, SpriteComponentWithoutSpriteIsDestroyedQuietly) {
     Entity entity;
-    entity.AddAndManageComponent(new SpriteComponent());
+    entity.AddComponent<SpriteComponent>();
     EXPECT_EQ(entity.GetComponentIfExists<SpriteComponent>()->sprite, nullptr);
 }
 
@@ -139,7 +139,7 @@ TEST(Stage, DeletesEntitiesAndComponentsButNotSystems) {
         Stage stage(nullptr);
         stage.AddSystem(&system);
         auto* entity = new Entity();
-        entity->AddAndManageComponent(new TrackedComponent(COMPONENT_LIGHT, &destroyed));
+        entity->AddComponent<TrackedComponent>(COMPONENT_LIGHT, &destroyed);
         stage.AddAndManageEntity(entity);
         EXPECT_FALSE(destroyed);
     }
