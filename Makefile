@@ -3,7 +3,7 @@ BUILD_DIR := build
 ASAN_DIR := build-asan
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build build-asan run test bench assets format
+.PHONY: deps build build-asan run test bench assets format soak
 
 deps:
 	@./tools/install-deps.sh
@@ -21,6 +21,13 @@ run: build
 
 test: build build-asan
 	./tools/run-tests.sh $(BUILD_DIR) $(ASAN_DIR)
+
+# The long soak under AddressSanitizer and UndefinedBehaviorSanitizer; the console goes to a log.
+SOAK_STEPS := 450000
+soak: build-asan
+	SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=tests/lsan.supp \
+		./$(ASAN_DIR)/pendra_soak $(SOAK_STEPS) > $(ASAN_DIR)/soak.log
+	tail -n 1 $(ASAN_DIR)/soak.log
 
 bench: build
 	./tools/run-benchmarks.sh $(BUILD_DIR)
