@@ -33,10 +33,20 @@ bool ParsePropertyLine(const std::string& line, std::string& key, std::string& v
     return true;
 }
 
+// The format has no escape: a double quote or line break would split the entry into other
+// lines or entries when read back, and could overwrite the settings around it.
+bool IsWritableEntry(const std::pair<const std::string, std::string>& entry) {
+    const char* const forbidden = "\"\r\n";
+    return entry.first.find_first_of(forbidden) == std::string::npos &&
+           entry.second.find_first_of(forbidden) == std::string::npos;
+}
+
 std::string FormatPropertyLines(const std::map<std::string, std::string>& properties) {
     std::string text;
     for (const auto& entry : properties) {
-        text += '"' + entry.first + "\" \"" + entry.second + "\"\n";
+        if (IsWritableEntry(entry)) {
+            text += '"' + entry.first + "\" \"" + entry.second + "\"\n";
+        }
     }
     return text;
 }
@@ -156,6 +166,12 @@ void Properties::LoadFile(const std::string& path) {
 }
 
 void Properties::SaveFile(const std::string& path) const {
+    for (const auto& entry : properties) {
+        if (!IsWritableEntry(entry)) {
+            printf("property %s not saved: it holds a double quote or line break\n",
+                   entry.first.c_str());
+        }
+    }
     const std::string failure = ReplaceTextFile(path, FormatPropertyLines(properties));
     if (!failure.empty()) {
         printf("could not save configuration file %s: %s\n", path.c_str(), failure.c_str());

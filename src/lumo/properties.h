@@ -45,6 +45,7 @@ public:
     // A path that exists but could not be read is kept from SaveCurrentFile, so the player's
     // file is never replaced by what the game did not read.
     void LoadFile(const std::string& path);
+    // Entries whose key or value holds a double quote, CR or LF are left out with a message.
     // Replaces a regular file (or the one a link points to) as a whole: on failure, and for
     // anything that is not a regular file, the old one stays as it was and a message names
     // the path.
@@ -52,7 +53,7 @@ public:
     // Saves to the path of the last LoadFile; does nothing before the first load and nothing
     // after a load that could not read what is there.
     void SaveCurrentFile() const;
-    // Writes the lines SaveFile would write to standard output.
+    // Writes the lines SaveFile would write to standard output (without its messages).
     void Print() const;
 
     static const std::string emptyString;

@@ -394,6 +394,25 @@ TEST(Properties, SaveAndLoadKeepEveryNonEmptyEntry) {
     EXPECT_EQ(expected.GetProperties(), loaded.GetProperties());
 }
 
+TEST(Properties, SaveLeavesOutEntriesTheFormatCannotHoldAndKeepsTheOthers) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    Properties saved;
+    saved.Set("a", std::string("good"));
+    // Written as they are, these would read back as a = " " and a = "evil".
+    saved.Set("a\"", std::string("v"));
+    saved.Set("b", std::string("x\n\"a\" \"evil\""));
+    saved.Set("c\r", std::string("v"));
+    saved.Set("d", std::string("kept"));
+    EXPECT_EQ(
+        "property a\" not saved: it holds a double quote or line break\n"
+        "property b not saved: it holds a double quote or line break\n"
+        "property c\r not saved: it holds a double quote or line break\n",
+        PrintedBy([&] { saved.SaveFile(path); }));
+    EXPECT_EQ("\"a\" \"good\"\n\"d\" \"kept\"\n", ReadText(path));
+    EXPECT_EQ(ReadText(path), PrintedBy([&] { saved.Print(); }));
+}
+
 TEST(Properties, SaveCurrentFileWritesToTheLoadedPath) {
     TempFolder folder;
     const std::string path = folder.File("pendra.config");
