@@ -1,9 +1,12 @@
 # The README's commands. Every target first installs what is missing.
 BUILD_DIR := build
 ASAN_DIR := build-asan
+FUZZ_DIR := build-fuzz
+# Seconds each fuzzer runs for in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build build-asan run test bench assets format soak
+.PHONY: deps build build-asan build-fuzz run test fuzz soak bench assets format
 
 deps:
 	@./tools/install-deps.sh
@@ -16,11 +19,18 @@ build-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPENDRA_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DPENDRA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
 run: build
 	./$(BUILD_DIR)/pendra
 
-test: build build-asan
-	./tools/run-tests.sh $(BUILD_DIR) $(ASAN_DIR)
+test: build build-asan build-fuzz
+	./tools/run-tests.sh $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+
+fuzz: build-fuzz
+	./tools/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # The long soak under AddressSanitizer and UndefinedBehaviorSanitizer; the console goes to a log.
 SOAK_STEPS := 450000

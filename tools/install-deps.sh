@@ -3,7 +3,7 @@
 # Does nothing when everything is present, so repeated runs stay fast.
 set -e
 
-PACKAGES="cmake make g++ pkg-config \
+PACKAGES="cmake make g++ pkg-config clang libclang-rt-14-dev \
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libboost-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 xvfb xauth xdotool imagemagick libx11-dev"

@@ -1,31 +1,19 @@
 #include "lumo/properties.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <locale>
 #include <sstream>
+
+#include "lumo/textfile.h"
 
 namespace lumo {
 
 namespace {
 
-// The longest line the format allows; a longer one is skipped like any malformed line.
-constexpr std::string::size_type _MAX_PROPERTY_LINE_LENGTH = 32766;
-
 bool ParsePropertyLine(const std::string& line, std::string& key, std::string& value) {
-    if (line.size() > _MAX_PROPERTY_LINE_LENGTH) {
-        return false;
-    }
     std::string::size_type quotes[4];
     std::string::size_type from = 0;
     for (std::string::size_type& quote : quotes) {
@@ -45,75 +33,34 @@ bool ParsePropertyLine(const std::string& line, std::string& key, std::string& v
     return true;
 }
 
+// The format has no escape: a double quote or line break would split the entry into other
+// lines or entries when read back, and could overwrite the settings around it.
+bool IsWritableEntry(const std::pair<const std::string, std::string>& entry) {
+    const char* const forbidden = "\"\r\n";
+    return entry.first.find_first_of(forbidden) == std::string::npos &&
+           entry.second.find_first_of(forbidden) == std::string::npos;
+}
+
 std::string FormatPropertyLines(const std::map<std::string, std::string>& properties) {
     std::string text;
     for (const auto& entry : properties) {
-        text += '"' + entry.first + "\" \"" + entry.second + "\"\n";
+        if (IsWritableEntry(entry)) {
+            text += '"' + entry.first + "\" \"" + entry.second + "\"\n";
+        }
     }
     return text;
 }
 
-// A symbolic link is followed, so that saving replaces the file it points to, not the link.
-std::string ResolveLinks(const std::string& path) {
-    char* resolved = realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) {
-        return path;
+// Reads the lines of path and prints why when it cannot; false when something exists at path
+// that was not read and so must not be replaced.
+bool ReadLinesAndReport(const std::string& path, std::vector<std::string>& lines) {
+    const TextFileReading reading = ReadTextFileLines(path, lines);
+    if (reading.status == TEXTFILE_ABSENT) {
+        printf("file not found or empty! %s\n", path.c_str());
+    } else if (reading.status == TEXTFILE_REFUSED) {
+        printf("could not read configuration file %s: %s\n", path.c_str(), reading.reason.c_str());
     }
-    std::string result(resolved);
-    free(resolved);
-    return result;
-}
-
-// Keeps the permissions of the file being replaced; a new file gets the umask's default.
-void CopyPermissions(const std::string& from, int toDescriptor) {
-    struct stat status;
-    if (stat(from.c_str(), &status) == 0) {
-        fchmod(toDescriptor, status.st_mode & 07777);
-    }
-}
-
-bool WriteAll(int descriptor, const std::string& text) {
-    const char* data = text.data();
-    std::string::size_type left = text.size();
-    while (left > 0) {
-        const ssize_t written = write(descriptor, data, left);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::string::size_type>(written);
-    }
-    return true;
-}
-
-// Writes text to a temporary file next to path and renames it over path, so that a failure or
-// a crash at any moment leaves either the old file or the new one, never a truncated one.
-// Returns an empty string on success, otherwise the reason.
-std::string ReplaceFileContents(const std::string& path, const std::string& text) {
-    const std::string target = ResolveLinks(path);
-    const std::string temporary = target + ".tmp";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (descriptor < 0) {
-        return std::strerror(errno);
-    }
-    CopyPermissions(target, descriptor);
-    std::string failure;
-    if (!WriteAll(descriptor, text)) {
-        failure = std::strerror(errno);
-    }
-    if (close(descriptor) != 0 && failure.empty()) {
-        failure = std::strerror(errno);
-    }
-    if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        failure = std::strerror(errno);
-    }
-    if (!failure.empty()) {
-        std::remove(temporary.c_str());
-    }
-    return failure;
+    return reading.status != TEXTFILE_REFUSED;
 }
 
 int FloorToInt(double value) {
@@ -135,16 +82,7 @@ int FloorToInt(double value) {
 const std::string Properties::emptyString;
 
 void file_to_vector(std::string path, std::vector<std::string>& lines) {
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file.is_open()) {
-        printf("file not found or empty! %s\n", path.c_str());
-        return;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-        lines.push_back(line);
-    }
+    ReadLinesAndReport(path, lines);
 }
 
 Properties::Properties() = default;
@@ -216,7 +154,7 @@ const std::map<std::string, std::string>& Properties::GetProperties() const {
 
 void Properties::LoadFile(const std::string& path) {
     std::vector<std::string> lines;
-    file_to_vector(path, lines);
+    currentFileReplaceable = ReadLinesAndReport(path, lines);
     std::string key;
     std::string value;
     for (const std::string& line : lines) {
@@ -228,14 +166,20 @@ void Properties::LoadFile(const std::string& path) {
 }
 
 void Properties::SaveFile(const std::string& path) const {
-    const std::string failure = ReplaceFileContents(path, FormatPropertyLines(properties));
+    for (const auto& entry : properties) {
+        if (!IsWritableEntry(entry)) {
+            printf("property %s not saved: it holds a double quote or line break\n",
+                   entry.first.c_str());
+        }
+    }
+    const std::string failure = ReplaceTextFile(path, FormatPropertyLines(properties));
     if (!failure.empty()) {
         printf("could not save configuration file %s: %s\n", path.c_str(), failure.c_str());
     }
 }
 
 void Properties::SaveCurrentFile() const {
-    if (!currentFile.empty()) {
+    if (!currentFile.empty() && currentFileReplaceable) {
         SaveFile(currentFile);
     }
 }

@@ -7,8 +7,9 @@
 
 namespace lumo {
 
-// Appends the lines of a text file to lines, without line ends and carriage returns.
-// Prints a message when the file cannot be opened.
+// Appends the lines of a regular text file to lines, without line ends and carriage returns;
+// lines longer than 32766 characters are skipped. Prints a message when the file is absent,
+// cannot be read or is not a regular file (then nothing is appended).
 void file_to_vector(std::string path, std::vector<std::string>& lines);
 
 // String keys to string values with typed getters; also the configuration file format,
@@ -41,13 +42,18 @@ public:
     const std::map<std::string, std::string>& GetProperties() const;
 
     // Adds the file's properties (later lines win) and remembers path for SaveCurrentFile.
+    // A path that exists but could not be read is kept from SaveCurrentFile, so the player's
+    // file is never replaced by what the game did not read.
     void LoadFile(const std::string& path);
-    // Replaces the file as a whole: on failure the old file stays as it was and a message
-    // names the path.
+    // Entries whose key or value holds a double quote, CR or LF are left out with a message.
+    // Replaces a regular file (or the one a link points to) as a whole: on failure, and for
+    // anything that is not a regular file, the old one stays as it was and a message names
+    // the path.
     void SaveFile(const std::string& path) const;
-    // Saves to the path of the last LoadFile; does nothing before the first load.
+    // Saves to the path of the last LoadFile; does nothing before the first load and nothing
+    // after a load that could not read what is there.
     void SaveCurrentFile() const;
-    // Writes the lines SaveFile would write to standard output.
+    // Writes the lines SaveFile would write to standard output (without its messages).
     void Print() const;
 
     static const std::string emptyString;
@@ -56,6 +62,7 @@ protected:
     // Ordered by byte-wise key comparison, which is also the order of the saved file.
     std::map<std::string, std::string> properties;
     std::string currentFile;
+    bool currentFileReplaceable = false;
 };
 
 }  // namespace lumo

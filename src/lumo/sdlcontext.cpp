@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace lumo {
@@ -31,6 +32,31 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool vsync) {
     printf("SDL_CreateRenderer error: %s", SDL_GetError());
     printf("; trying the software renderer\n");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+}
+
+// SDL turns SIGINT and SIGTERM into a quit event; a hang-up (a closed terminal) is passed on as
+// a termination request, so it ends the game the same clean way. raise is safe in a handler.
+void ForwardHangUp(int) {
+    raise(SIGTERM);
+}
+
+// Only a default disposition is replaced: a hang-up ignored on purpose (nohup) stays ignored.
+void ForwardHangUps() {
+    struct sigaction current;
+    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
+        return;
+    }
+    struct sigaction forward = {};
+    forward.sa_handler = ForwardHangUp;
+    sigemptyset(&forward.sa_mask);
+    sigaction(SIGHUP, &forward, nullptr);
+}
+
+void StopForwardingHangUps() {
+    struct sigaction current;
+    if (sigaction(SIGHUP, nullptr, &current) == 0 && current.sa_handler == ForwardHangUp) {
+        signal(SIGHUP, SIG_DFL);
+    }
 }
 
 }  // namespace
@@ -69,10 +95,12 @@ int InitSDL(SDLContext& context, std::string title, int width, int height, bool 
         IMG_Quit();
         return FailAndQuit(context);
     }
+    ForwardHangUps();
     return 0;
 }
 
 int ExitSDL(const SDLContext& context) {
+    StopForwardingHangUps();
     IMG_Quit();
     TTF_Quit();
     // Renderer and window go before the video subsystem: quitting it frees every window, and

@@ -15,7 +15,8 @@ struct SDLContext {
 };
 
 // Starts SDL, SDL_image and SDL_ttf and opens a resizable window of width × height context
-// pixels with a renderer (accelerated, or SDL's software renderer when that fails). Returns 0,
+// pixels with a renderer (accelerated, or SDL's software renderer when that fails); from then on
+// SIGHUP, like SIGINT and SIGTERM, arrives as SDL_QUIT unless it was ignored. Returns 0,
 // or 1 after printing the failure; SDL is shut down again and the context left null then.
 int InitSDL(SDLContext& context, std::string title, int width, int height, bool vsync);
 

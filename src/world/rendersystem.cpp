@@ -48,9 +48,10 @@ float PixelsPerMetre(const Entity& entity) {
 
 RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), stage(stage) {
     highlightSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/highlight.png");
-    lightImage.reset(IMG_Load("res/engine/gfx/light.png"));
+    const char* lightPicture = "res/engine/gfx/light.png";
+    lightImage.reset(IMG_Load(lightPicture));
     if (!lightImage) {
-        printf("could not load light texture\n");
+        printf("could not load light texture %s: %s\n", lightPicture, IMG_GetError());
         std::exit(1);
     }
     shadowSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/shadow32x16.png");

@@ -1,8 +1,10 @@
 #include "lumo/properties.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "common/stdoutcapture.h"
 #include "common/tempfolder.h"
 
 namespace {
@@ -41,6 +44,49 @@ Properties LoadText(const TempFolder& folder, const std::string& text) {
     Properties properties;
     properties.LoadFile(path);
     return properties;
+}
+
+struct ChildRun {
+    int exitCode;
+    std::string output;  // what the child printed on standard output
+};
+
+constexpr int _CHILD_COULD_NOT_DROP_ROOT = 77;
+constexpr uid_t _NOBODY = 65534;
+
+// Runs statement in a forked child and collects its output. With unprivileged set, a child of
+// root first becomes the user nobody: root reads and writes files whatever their permissions.
+template <typename Statement>
+ChildRun RunInChild(bool unprivileged, Statement statement) {
+    int ends[2];
+    if (pipe(ends) != 0) {
+        throw std::runtime_error("cannot create a pipe");
+    }
+    fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        if (unprivileged && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(_NOBODY) != 0 || setuid(_NOBODY) != 0)) {
+            _exit(_CHILD_COULD_NOT_DROP_ROOT);
+        }
+        statement();
+        fflush(stdout);
+        _exit(0);
+    }
+    close(ends[1]);
+    ChildRun run{-1, ""};
+    char buffer[256];
+    ssize_t count;
+    while ((count = read(ends[0], buffer, sizeof buffer)) > 0) {
+        run.output.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
 }
 
 TEST(Properties, LoadReadsOnlyLinesWithKeyAndValueInQuotes) {
@@ -150,6 +196,49 @@ TEST(FileToVector, AppendsLinesWithoutCarriageReturns) {
     const std::vector<std::string> expected = {"already there", "one", "", "two",
                                                "last without line feed"};
     EXPECT_EQ(expected, lines);
+}
+
+TEST(FileToVector, SkipsLinesAboveTheLimitAndReadsOn) {
+    TempFolder folder;
+    const std::string path = folder.File("lines.txt");
+    const std::string longest(32766, 'x');
+    // Carriage returns do not count: they are gone before the length is checked.
+    WriteText(path, "first\n" + longest + "\r\n" + longest + "y\nlast\n" + longest + "yz");
+    std::vector<std::string> lines;
+    lumo::file_to_vector(path, lines);
+    const std::vector<std::string> expected = {"first", longest, "last"};
+    EXPECT_EQ(expected, lines);
+}
+
+TEST(Properties, EndlessLineIsReadInBoundedMemory) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    // 256 MB without a line feed between two properties; sparse, so the disk holds almost none.
+    constexpr off_t size = off_t{256} << 20;
+    WriteText(path, "\"before\" \"1\"\n");
+    ASSERT_EQ(0, truncate(path.c_str(), size));
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\n\"after\" \"2\"\n";
+
+    const ChildRun run = RunInChild(false, [&] {
+        rusage before;
+        getrusage(RUSAGE_SELF, &before);
+        Properties properties;
+        properties.LoadFile(path);
+        rusage after;
+        getrusage(RUSAGE_SELF, &after);
+        printf("%s %s %ld\n", properties.Get("before", "-").c_str(),
+               properties.Get("after", "-").c_str(), after.ru_maxrss - before.ru_maxrss);
+    });
+    ASSERT_EQ(0, run.exitCode);
+    std::istringstream output(run.output);
+    std::string before;
+    std::string after;
+    long grown_kB = -1;
+    output >> before >> after >> grown_kB;
+    EXPECT_EQ("1", before);
+    EXPECT_EQ("2", after);
+    EXPECT_GE(grown_kB, 0) << run.output;
+    EXPECT_LT(grown_kB, 64 * 1024) << "peak memory grew by " << grown_kB << " kB";
 }
 
 TEST(Properties, SetFloatWritesLikeADefaultStream) {
@@ -305,6 +394,25 @@ TEST(Properties, SaveAndLoadKeepEveryNonEmptyEntry) {
     EXPECT_EQ(expected.GetProperties(), loaded.GetProperties());
 }
 
+TEST(Properties, SaveLeavesOutEntriesTheFormatCannotHoldAndKeepsTheOthers) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    Properties saved;
+    saved.Set("a", std::string("good"));
+    // Written as they are, these would read back as a = " " and a = "evil".
+    saved.Set("a\"", std::string("v"));
+    saved.Set("b", std::string("x\n\"a\" \"evil\""));
+    saved.Set("c\r", std::string("v"));
+    saved.Set("d", std::string("kept"));
+    EXPECT_EQ(
+        "property a\" not saved: it holds a double quote or line break\n"
+        "property b not saved: it holds a double quote or line break\n"
+        "property c\r not saved: it holds a double quote or line break\n",
+        PrintedBy([&] { saved.SaveFile(path); }));
+    EXPECT_EQ("\"a\" \"good\"\n\"d\" \"kept\"\n", ReadText(path));
+    EXPECT_EQ(ReadText(path), PrintedBy([&] { saved.Print(); }));
+}
+
 TEST(Properties, SaveCurrentFileWritesToTheLoadedPath) {
     TempFolder folder;
     const std::string path = folder.File("pendra.config");
@@ -360,12 +468,17 @@ TEST(Properties, FailedSaveLeavesTheOldFileAsItWas) {
     const std::string path = folder.File("pendra.config");
     const std::string old = "# hand-written\n\"a\" \"old\"\n";
     WriteText(path, old);
-    // A folder in the way of the temporary file makes the save fail before the file is touched.
-    fs::create_directory(path + ".tmp");
     Properties properties;
     properties.Set("a", std::string("new"));
     testing::internal::CaptureStdout();
+    // Without a free file descriptor the save fails before the file is touched.
+    rlimit saved;
+    getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_NOFILE, &none);
     properties.SaveFile(path);
+    setrlimit(RLIMIT_NOFILE, &saved);
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find(path));
     EXPECT_EQ(old, ReadText(path));
 }
@@ -414,6 +527,120 @@ TEST(Properties, SaveReplacesTheFileALinkPointsToAndKeepsItsPermissions) {
     struct stat status;
     ASSERT_EQ(0, stat(target.c_str(), &status));
     EXPECT_EQ(0600u, status.st_mode & 07777u);
+}
+
+TEST(Properties, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+    struct Case {
+        const char* name;
+        void (*make)(const TempFolder& folder, const std::string& path);
+    };
+    const Case cases[] = {
+        {"FIFO", [](const TempFolder&, const std::string& path) { mkfifo(path.c_str(), 0600); }},
+        {"link to a FIFO",
+         [](const TempFolder& folder, const std::string& path) {
+             mkfifo(folder.File("fifo").c_str(), 0600);
+             fs::create_symlink(folder.File("fifo"), path);
+         }},
+        {"link to a device",
+         [](const TempFolder&, const std::string& path) { fs::create_symlink("/dev/null", path); }},
+        {"folder", [](const TempFolder&, const std::string& path) { fs::create_directory(path); }},
+        {"link to a folder",
+         [](const TempFolder& folder, const std::string& path) {
+             fs::create_directory(folder.File("folder"));
+             fs::create_symlink(folder.File("folder"), path);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File("pendra.config");
+        c.make(folder, path);
+        struct stat link;
+        struct stat target;
+        ASSERT_EQ(0, lstat(path.c_str(), &link));
+        ASSERT_EQ(0, stat(path.c_str(), &target));
+        const std::vector<std::string> entries = folder.Entries();
+
+        Properties properties;
+        properties.Set("kept", std::string("1"));
+        EXPECT_EQ("could not read configuration file " + path + ": not a regular file\n",
+                  PrintedBy([&] { properties.LoadFile(path); }));
+        EXPECT_EQ("1", properties.Get("kept", ""));
+        properties.Set("a", std::string("new"));
+        EXPECT_EQ("", PrintedBy([&] { properties.SaveCurrentFile(); }));
+        EXPECT_EQ("could not save configuration file " + path + ": not a regular file\n",
+                  PrintedBy([&] { properties.SaveFile(path); }));
+
+        struct stat linkAfter;
+        struct stat targetAfter;
+        ASSERT_EQ(0, lstat(path.c_str(), &linkAfter));
+        ASSERT_EQ(0, stat(path.c_str(), &targetAfter));
+        EXPECT_EQ(link.st_mode, linkAfter.st_mode);
+        EXPECT_EQ(link.st_ino, linkAfter.st_ino);
+        EXPECT_EQ(target.st_mode, targetAfter.st_mode);
+        EXPECT_EQ(target.st_rdev, targetAfter.st_rdev);
+        EXPECT_EQ(entries, folder.Entries());
+    }
+}
+
+TEST(Properties, UnreadableFileIsReportedAndNeverReplaced) {
+    TempFolder folder;
+    // Anyone may replace files in the folder, so only the rule keeps the save away.
+    chmod(folder.GetFolder().c_str(), 0777);
+    const std::string path = folder.File("pendra.config");
+    const std::string old = "\"graphics_resolution_custom_width\" \"1280\"\n";
+    WriteText(path, old);
+    chmod(path.c_str(), 0);
+
+    const ChildRun run = RunInChild(true, [&] {
+        Properties properties;
+        properties.LoadFile(path);
+        printf("width %i\n", properties.GetInt("graphics_resolution_custom_width", 640));
+        properties.Set("graphics_resolution_custom_width", 800.0f);
+        properties.SaveCurrentFile();
+    });
+    if (run.exitCode == _CHILD_COULD_NOT_DROP_ROOT) {
+        GTEST_SKIP() << "running as root and cannot become the user nobody to meet a file it "
+                        "cannot read";
+    }
+    EXPECT_EQ(0, run.exitCode);
+    EXPECT_EQ("could not read configuration file " + path + ": Permission denied\nwidth 640\n",
+              run.output);
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(old, ReadText(path));
+    const std::vector<std::string> onlyTheFile = {"pendra.config"};
+    EXPECT_EQ(onlyTheFile, folder.Entries());
+}
+
+TEST(Properties, SaveNeverWritesThroughAFilePlantedNextToTheConfiguration) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    const std::string victim = folder.File("victim");
+    WriteText(path, "\"a\" \"old\"\n");
+    WriteText(victim, "untouched");
+    fs::create_symlink(victim, path + ".tmp");
+    Properties properties;
+    properties.Set("a", std::string("new"));
+
+    EXPECT_EQ("", PrintedBy([&] { properties.SaveFile(path); }));
+    EXPECT_EQ("\"a\" \"new\"\n", ReadText(path));
+    EXPECT_EQ("untouched", ReadText(victim));
+    EXPECT_TRUE(fs::is_symlink(path + ".tmp"));
+    EXPECT_EQ(3u, folder.Entries().size());
+}
+
+TEST(Properties, SaveKeepsThePermissionsOfTheFileItReplaces) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    WriteText(path, "\"a\" \"old\"\n");
+    chmod(path.c_str(), 0640);
+    Properties properties;
+    properties.Set("a", std::string("new"));
+    properties.SaveFile(path);
+    struct stat status;
+    ASSERT_EQ(0, stat(path.c_str(), &status));
+    EXPECT_EQ(0640u, status.st_mode & 07777u);
+    EXPECT_EQ("\"a\" \"new\"\n", ReadText(path));
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
+
+using SignalHandler = void (*)(int);
 
 // Restores the video driver the test run chose.
 class SDLContextTest : public testing::Test {
@@ -19,6 +23,54 @@ protected:
 
     std::string savedDriver;
 };
+
+// SDL reports a signal it caught once its event queue is pumped.
+bool QuitEventArrives() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool StartsSilently(lumo::SDLContext& context) {
+    testing::internal::CaptureStdout();
+    const int result = lumo::InitSDL(context, "test", 320, 180, false);
+    testing::internal::GetCapturedStdout();
+    return result == 0;
+}
+
+SignalHandler HangUpHandler() {
+    struct sigaction current;
+    sigaction(SIGHUP, nullptr, &current);
+    return current.sa_handler;
+}
+
+TEST_F(SDLContextTest, EndingSignalsArriveAsAQuitEvent) {
+    for (const int signalNumber : {SIGHUP, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        lumo::SDLContext context;
+        ASSERT_TRUE(StartsSilently(context));
+        raise(signalNumber);
+        EXPECT_TRUE(QuitEventArrives());
+        lumo::ExitSDL(context);
+        EXPECT_EQ(SIG_DFL, HangUpHandler());
+    }
+}
+
+TEST_F(SDLContextTest, HangUpIgnoredOnPurposeStaysIgnored) {
+    signal(SIGHUP, SIG_IGN);
+    lumo::SDLContext context;
+    ASSERT_TRUE(StartsSilently(context));
+    EXPECT_EQ(SIG_IGN, HangUpHandler());
+    raise(SIGHUP);
+    EXPECT_FALSE(QuitEventArrives());
+    lumo::ExitSDL(context);
+    EXPECT_EQ(SIG_IGN, HangUpHandler());
+    signal(SIGHUP, SIG_DFL);
+}
 
 // The dummy video driver has no accelerated renderer, like a machine without a GPU driver.
 TEST_F(SDLContextTest, FallsBackToTheSoftwareRenderer) {

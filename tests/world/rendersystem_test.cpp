@@ -388,5 +388,6 @@ TEST_F(RenderSystemTest, MissingLightPictureEndsTheProgram) {
             SendStdoutToStderr();
             RenderSystem broken(&game, &stage);
         },
-        ::testing::ExitedWithCode(1), "could not load light texture\n");
+        ::testing::ExitedWithCode(1),
+        "^could not load light texture res/engine/gfx/light.png: [^\n]+\n");
 }
