@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/testgame.h"
 #include "medianreporter.h"
+#include "world/circleseparation.h"
 #include "world/components.h"
 #include "world/physicssystem.h"
 #include "world/stage.h"
@@ -59,7 +61,33 @@ void BM_PhysicsStep(benchmark::State& state) {
         physics.StepPhysicsTime();
     }
 }
-BENCHMARK(BM_PhysicsStep)->Arg(4)->Arg(64)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)
+    ->Arg(4)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The separation pass alone, with and without the broad phase, on the same packed grid.
+template <std::vector<CircleCouple> (*Separate)(std::vector<CollisionCircle>&)>
+void BM_Separation(benchmark::State& state) {
+    std::vector<CollisionCircle> grid;
+    for (const lumo::Vector2& position : GridPositions(static_cast<int>(state.range(0)))) {
+        grid.push_back({position, kRadius, 1.0f});
+    }
+    for (auto _ : state) {
+        std::vector<CollisionCircle> circles = grid;
+        benchmark::DoNotOptimize(Separate(circles));
+    }
+}
+BENCHMARK_TEMPLATE(BM_Separation, SeparateCircles)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_Separation, SeparateCirclesAllPairs)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -68,9 +96,11 @@ int main(int argc, char** argv) {
     if (!RunBenchmarks(argc, argv, reporter)) {
         return 1;
     }
-    const double step_ns = reporter.GetMedian_ns("BM_PhysicsStep/1024");
-    if (step_ns > 0.0) {
-        printf("physics step 1024 circles: %.1f us\n", step_ns / 1000.0);
+    for (const char* count : {"1024", "10000"}) {
+        const double step_ns = reporter.GetMedian_ns(std::string("BM_PhysicsStep/") + count);
+        if (step_ns > 0.0) {
+            printf("physics step %s circles: %.1f us\n", count, step_ns / 1000.0);
+        }
     }
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "world/circleseparation.h"
 
+#include <utility>
+
+#include "world/circlebroadphase.h"
+
 namespace {
 
 // Sum and count of one circle's proposals; the mean is taken once every pair is seen.
@@ -36,26 +40,59 @@ bool ProposeSeparation(const CollisionCircle& a, const CollisionCircle& b, lumo:
     return true;
 }
 
+// Collects proposals and couples pair by pair; the order of the pairs decides the order of each
+// circle's proposal sum, so both pair walks must offer pairs in the same order.
+class SeparationPass {
+public:
+    explicit SeparationPass(std::vector<CollisionCircle>& circles)
+        : circles(circles), proposals(circles.size()) {}
+
+    void TestPair(std::size_t i, std::size_t j) {
+        lumo::Vector2 proposalI;
+        lumo::Vector2 proposalJ;
+        if (ProposeSeparation(circles[i], circles[j], proposalI, proposalJ)) {
+            proposals[i].Add(proposalI);
+            proposals[j].Add(proposalJ);
+            couples.push_back({i, j});
+        }
+    }
+
+    std::vector<CircleCouple> Resolve() {
+        for (std::size_t k = 0; k < circles.size(); ++k) {
+            if (proposals[k].count > 0) {
+                circles[k].position = proposals[k].sum / static_cast<float>(proposals[k].count);
+            }
+        }
+        return std::move(couples);
+    }
+
+private:
+    std::vector<CollisionCircle>& circles;
+    std::vector<ProposalSum> proposals;
+    std::vector<CircleCouple> couples;
+};
+
 }  // namespace
 
 std::vector<CircleCouple> SeparateCircles(std::vector<CollisionCircle>& circles) {
-    std::vector<CircleCouple> couples;
-    std::vector<ProposalSum> proposals(circles.size());
+    const CircleBroadPhase broadPhase(circles);
+    SeparationPass pass(circles);
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < circles.size(); ++i) {
+        broadPhase.GetLaterCandidates(i, candidates);
+        for (std::size_t j : candidates) {
+            pass.TestPair(i, j);
+        }
+    }
+    return pass.Resolve();
+}
+
+std::vector<CircleCouple> SeparateCirclesAllPairs(std::vector<CollisionCircle>& circles) {
+    SeparationPass pass(circles);
     for (std::size_t i = 0; i + 1 < circles.size(); ++i) {
         for (std::size_t j = i + 1; j < circles.size(); ++j) {
-            lumo::Vector2 proposalI;
-            lumo::Vector2 proposalJ;
-            if (ProposeSeparation(circles[i], circles[j], proposalI, proposalJ)) {
-                proposals[i].Add(proposalI);
-                proposals[j].Add(proposalJ);
-                couples.push_back({i, j});
-            }
+            pass.TestPair(i, j);
         }
     }
-    for (std::size_t k = 0; k < circles.size(); ++k) {
-        if (proposals[k].count > 0) {
-            circles[k].position = proposals[k].sum / static_cast<float>(proposals[k].count);
-        }
-    }
-    return couples;
+    return pass.Resolve();
 }

@@ -22,7 +22,10 @@ struct CircleCouple {
 
 // One pass over every pair: each overlapping circle moves to the mean of the positions its pairs
 // proposed (computed from the positions before the pass); others stay. Returns the overlapping
-// pairs in discovery order.
+// pairs ordered by first, then second. A broad phase skips pairs that are far apart.
 std::vector<CircleCouple> SeparateCircles(std::vector<CollisionCircle>& circles);
+
+// The same pass testing every pair: slower, identical results to the last bit.
+std::vector<CircleCouple> SeparateCirclesAllPairs(std::vector<CollisionCircle>& circles);
 
 #endif

@@ -1,6 +1,6 @@
 #include "world/physicssystem.h"
 
-#include <algorithm>
+#include <functional>
 
 #include "lumo/game.h"
 #include "world/circleseparation.h"
@@ -85,25 +85,40 @@ void PhysicsSystem::UpdateCollisionRegistry() {
     const uint32_t step_ms = game->GetPhysicsTimeStep_ms();
     // An entry registered in this step is aged by this step too: with 8 ms steps a pair in
     // lasting contact is reported every thirteenth step.
+    std::size_t kept = 0;
     for (CollisionRegistryEntry& entry : collisionRegistry) {
         entry.elapsed_ms += step_ms;
+        if (entry.elapsed_ms > _PHYSICSSYSTEM_COLLISION_NOREPEAT_TIME_MS) {
+            const auto recent = recentPairs.find(EntityPair(entry.first, entry.second));
+            if (--recent->second == 0) {
+                recentPairs.erase(recent);
+            }
+        } else {
+            collisionRegistry[kept++] = entry;
+        }
     }
-    collisionRegistry.erase(std::remove_if(collisionRegistry.begin(), collisionRegistry.end(),
-                                           [](const CollisionRegistryEntry& entry) {
-                                               return entry.elapsed_ms >
-                                                      _PHYSICSSYSTEM_COLLISION_NOREPEAT_TIME_MS;
-                                           }),
+    collisionRegistry.erase(collisionRegistry.begin() + static_cast<std::ptrdiff_t>(kept),
                             collisionRegistry.end());
 }
 
 void PhysicsSystem::RegisterCollision(const Entity* first, const Entity* second) {
     collisionRegistry.emplace_back(first, second);
+    ++recentPairs[EntityPair(first, second)];
 }
 
 bool PhysicsSystem::HaveCollidedRecently(const Entity* a, const Entity* b) const {
-    return std::any_of(collisionRegistry.begin(), collisionRegistry.end(),
-                       [&](const CollisionRegistryEntry& entry) {
-                           return (entry.first == a && entry.second == b) ||
-                                  (entry.first == b && entry.second == a);
-                       });
+    return recentPairs.count(EntityPair(a, b)) > 0;
+}
+
+PhysicsSystem::EntityPair::EntityPair(const Entity* a, const Entity* b)
+    : low(std::less<const Entity*>()(a, b) ? a : b), high(low == a ? b : a) {}
+
+bool PhysicsSystem::EntityPair::operator==(const EntityPair& other) const {
+    return low == other.low && high == other.high;
+}
+
+std::size_t PhysicsSystem::EntityPairHash::operator()(const EntityPair& pair) const {
+    const std::size_t low = std::hash<const Entity*>()(pair.low);
+    const std::size_t high = std::hash<const Entity*>()(pair.high);
+    return low ^ (high + 0x9e3779b97f4a7c15ULL + (low << 6) + (low >> 2));
 }

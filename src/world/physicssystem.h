@@ -1,7 +1,9 @@
 #ifndef WORLD_PHYSICSSYSTEM_H
 #define WORLD_PHYSICSSYSTEM_H
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "world/collisionhandler.h"
@@ -58,6 +60,18 @@ public:
     bool HaveCollidedRecently(const Entity* a, const Entity* b) const;
 
 private:
+    // An unordered pair of entities, the lower address first.
+    struct EntityPair {
+        EntityPair(const Entity* a, const Entity* b);
+        bool operator==(const EntityPair& other) const;
+
+        const Entity* low;
+        const Entity* high;
+    };
+    struct EntityPairHash {
+        std::size_t operator()(const EntityPair& pair) const;
+    };
+
     void ReportCollision(Entity* first, Entity* second);
 
     const lumo::Game* game;
@@ -65,6 +79,8 @@ private:
     CollisionHandler* collisionHandler = nullptr;
     // In the order reported.
     std::vector<CollisionRegistryEntry> collisionRegistry;
+    // The registry's entries counted by unordered pair, for lookups in constant time.
+    std::unordered_map<EntityPair, unsigned int, EntityPairHash> recentPairs;
 };
 
 #endif

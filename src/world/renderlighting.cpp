@@ -7,26 +7,14 @@
 #include "lumo/game.h"
 #include "world/lightmap.h"
 #include "world/rendersystem.h"
+#include "world/sdlrect.h"
 
 // From SDL 2.0.4 on, SDL_BlitScaled clips a partly outside destination together with its source;
 // older versions needed the source clipped by hand.
 static_assert(SDL_VERSION_ATLEAST(2, 0, 4), "the light stamps need SDL 2.0.4 or later");
 
-namespace {
-
-SDL_Rect ToSDLRect(const lumo::SignedRectangle& rectangle) {
-    return SDL_Rect{rectangle.position.x, rectangle.position.y, rectangle.size.x, rectangle.size.y};
-}
-
-SDL_Rect ToSDLRect(const lumo::Rectangle& rectangle) {
-    return SDL_Rect{static_cast<int>(rectangle.position.x), static_cast<int>(rectangle.position.y),
-                    static_cast<int>(rectangle.size.x), static_cast<int>(rectangle.size.y)};
-}
-
-}  // namespace
-
 void RenderSystem::CreateResizableLightingAssets(unsigned int, unsigned int) {
-    const lumo::Coordinate size = GetLightmapSize(game->GetMainViewport(), lightmapDivisor);
+    const lumo::Coordinate size = GetLightmapSize(GetDrawingViewport(), lightmapDivisor);
     if (size.x == 0 || size.y == 0) {
         printf("window too small for the lightmap: lighting paused until it grows\n");
         return;
@@ -70,7 +58,7 @@ void RenderSystem::DrawLight(const lumo::Vector2& position, float radius,
         return;
     }
     const lumo::SignedRectangle stamp =
-        GetLightStampRectangle(position, radius, game->GetMainViewport(), lightmapDivisor);
+        GetLightStampRectangle(position, radius, GetDrawingViewport(), lightmapDivisor);
     if (!IsStampOnLightmap(stamp, lightmapSurface->w, lightmapSurface->h)) {
         return;
     }
@@ -95,7 +83,7 @@ void RenderSystem::RenderLightingResult() {
     SDL_Texture* texture = lightmapTexture.get();
     SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
-    const SDL_Rect viewport = ToSDLRect(game->GetMainViewport());
+    const SDL_Rect viewport = ToSDLRect(GetDrawingViewport());
     SDL_RenderCopyEx(game->GetSDLRenderer(), texture, nullptr, &viewport, 0.0, nullptr,
                      SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);

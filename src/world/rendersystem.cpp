@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "lumo/game.h"
 #include "lumo/projection.h"
+#include "world/compositionlayout.h"
 #include "world/isometricorder.h"
+#include "world/sdlrect.h"
 #include "world/stage.h"
 
 namespace {
@@ -37,6 +40,21 @@ lumo::Vector2 DisplacedPosition(const PositionComponent& position) {
     return position.position - lumo::Vector2(position.z, position.z);
 }
 
+const char* const _PIXELPERFECT_KEY = "graphics_pixelperfect";
+
+// "1" turns the composition on; anything but 0 or 1 is reported and leaves it off.
+bool ReadPixelPerfect(const lumo::Properties& configuration) {
+    const std::string text = configuration.Get(_PIXELPERFECT_KEY, "0");
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || (value != 0.0 && value != 1.0)) {
+        printf("%s must be 0 or 1, not \"%s\": drawing at window resolution\n", _PIXELPERFECT_KEY,
+               text.c_str());
+        return false;
+    }
+    return value == 1.0;
+}
+
 // A stored value of 0 or below would make the sprite infinitely large.
 float PixelsPerMetre(const Entity& entity) {
     const float pixelsPerMetre =
@@ -55,6 +73,12 @@ RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), s
         std::exit(1);
     }
     shadowSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/shadow32x16.png");
+    pixelPerfect = ReadPixelPerfect(*game->GetConfiguration_const());
+    if (pixelPerfect && !SDL_RenderTargetSupported(game->GetSDLRenderer())) {
+        printf("the renderer cannot draw into textures: pixel-perfect composition off\n");
+        pixelPerfect = false;
+    }
+    CreateCompositionTarget();
     const lumo::Rectangle viewport = game->GetMainViewport();
     CreateResizableLightingAssets(viewport.size.x, viewport.size.y);
 }
@@ -80,6 +104,50 @@ void RenderSystem::StepGraphicsTime() {
     if (viewport.size.x == 0 || viewport.size.y == 0) {
         return;
     }
+    if (compositionTarget) {
+        DrawComposedFrame();
+    } else {
+        DrawFrame();
+    }
+}
+
+void RenderSystem::OnWindowResized(unsigned int width, unsigned int height) {
+    DeleteResizableLightingAssets();
+    CreateCompositionTarget();
+    CreateResizableLightingAssets(width, height);
+}
+
+lumo::Rectangle RenderSystem::GetDrawingViewport() const {
+    if (!compositionTarget) {
+        return game->GetMainViewport();
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(compositionTarget.get(), nullptr, nullptr, &width, &height);
+    return lumo::Rectangle(0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+}
+
+// Nearest filtering keeps every internal pixel a sharp square when the target is scaled up.
+void RenderSystem::CreateCompositionTarget() {
+    compositionTarget.reset();
+    const lumo::Coordinate size =
+        GetCompositionLayout(game->GetMainViewport(), game->GetContextPixelsPerInternalPixel())
+            .targetSize;
+    if (!pixelPerfect || size.x == 0 || size.y == 0) {
+        return;
+    }
+    compositionTarget.reset(SDL_CreateTexture(game->GetSDLRenderer(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, static_cast<int>(size.x),
+                                              static_cast<int>(size.y)));
+    if (!compositionTarget) {
+        printf("could not create the pixel-perfect target: %s\n", SDL_GetError());
+        pixelPerfect = false;
+        return;
+    }
+    SDL_SetTextureScaleMode(compositionTarget.get(), SDL_ScaleModeNearest);
+}
+
+void RenderSystem::DrawFrame() {
     const std::vector<Entity*> cameras =
         stage->GetEntitiesWithComponents({COMPONENT_POSITION, COMPONENT_CAMERA});
     if (!cameras.empty()) {
@@ -97,9 +165,26 @@ void RenderSystem::StepGraphicsTime() {
     }
 }
 
-void RenderSystem::OnWindowResized(unsigned int width, unsigned int height) {
-    DeleteResizableLightingAssets();
-    CreateResizableLightingAssets(width, height);
+// Switching the target away from the window and back restores the window's viewport and clip
+// rectangle. Inside the target the clip rectangle is its whole area, which is what clipped copies
+// read as the bounds to cut to.
+void RenderSystem::DrawComposedFrame() {
+    SDL_Renderer* renderer = game->GetSDLRenderer();
+    SDL_SetRenderTarget(renderer, compositionTarget.get());
+    const SDL_Rect whole = ToSDLRect(GetDrawingViewport());
+    SDL_RenderSetClipRect(renderer, &whole);
+    Uint8 red, green, blue, alpha;
+    SDL_GetRenderDrawColor(renderer, &red, &green, &blue, &alpha);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
+    DrawFrame();
+    SDL_SetRenderTarget(renderer, nullptr);
+    const SDL_Rect destination = ToSDLRect(
+        GetCompositionLayout(game->GetMainViewport(), game->GetContextPixelsPerInternalPixel())
+            .destination);
+    SDL_SetTextureBlendMode(compositionTarget.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, compositionTarget.get(), nullptr, &destination);
 }
 
 void RenderSystem::DrawScene(const CameraComponent& camera,
@@ -131,8 +216,7 @@ void RenderSystem::DrawEntity(Entity& entity, const CameraComponent& camera,
     world.scale = lumo::Vector2(static_cast<float>(sprite->sprite->GetWidth()),
                                 static_cast<float>(sprite->sprite->GetHeight())) /
                   PixelsPerMetre(entity);
-    sprite->sprite->Draw(
-        WorldToScreenSpatial(world, game->GetMainViewport(), camera, cameraPosition));
+    sprite->sprite->Draw(WorldToScreenSpatial(world, GetDrawingViewport(), camera, cameraPosition));
 }
 
 void RenderSystem::DrawShadow(const CameraComponent* camera,
@@ -142,13 +226,12 @@ void RenderSystem::DrawShadow(const CameraComponent* camera,
     world.rotation = camera->rotation;
     world.position = DisplacedPosition(*position);
     world.scale = lumo::Vector2(2.0f * size, size);
-    shadowSprite->Draw(
-        WorldToScreenSpatial(world, game->GetMainViewport(), *camera, *cameraPosition));
+    shadowSprite->Draw(WorldToScreenSpatial(world, GetDrawingViewport(), *camera, *cameraPosition));
 }
 
 void RenderSystem::StampLights(const CameraComponent& camera,
                                const PositionComponent& cameraPosition) {
-    const lumo::Rectangle viewport = game->GetMainViewport();
+    const lumo::Rectangle viewport = GetDrawingViewport();
     for (Entity* entity : stage->GetEntitiesWithComponents({COMPONENT_POSITION, COMPONENT_LIGHT})) {
         const PositionComponent* position = entity->GetComponentIfExists<PositionComponent>();
         const LightComponent* light = entity->GetComponentIfExists<LightComponent>();

@@ -31,11 +31,14 @@ struct LightQueueEntry {
 
 // Draws the stage once per frame: shadows and sprites in isometric back-to-front order through
 // the last camera entity, then darkens and tints the viewport with a lightmap built on the CPU
-// and adds glows over the lights.
+// and adds glows over the lights. With the configuration key "graphics_pixelperfect" at 1 the
+// frame is composed at internal resolution in a target texture and copied to the viewport at
+// the whole factor, which costs far less at large windows without a GPU.
 class RenderSystem : public System {
 public:
     // Neither is owned. Loads the engine pictures under res/engine/gfx relative to the working
-    // directory and ends the process when one is missing.
+    // directory and ends the process when one is missing. Reads "graphics_pixelperfect" once;
+    // without render-target support it says so and draws at window resolution.
     RenderSystem(const lumo::Game* game, Stage* stage);
 
     // Nothing to simulate.
@@ -45,17 +48,20 @@ public:
 
     virtual ~RenderSystem();
 
-    // Remakes the lightmap for the game's current main viewport, which must already have its new
-    // size; the arguments are not used.
+    // Remakes the lightmap (and the composition target) for the game's current main viewport,
+    // which must already have its new size; the arguments are not used.
     void OnWindowResized(unsigned int width, unsigned int height);
+
+    // True while frames are composed at internal resolution.
+    bool IsComposingPixelPerfect() const { return compositionTarget != nullptr; }
 
     // The blob under an entity: 2 x size metres wide and size high, displaced with the entity's
     // height. The intensity does not change the drawing.
     void DrawShadow(const CameraComponent* camera, const PositionComponent* cameraPosition,
                     const PositionComponent* position, float size, float intensity);
 
-    // Makes the lightmap surface and texture at the viewport's size divided by the lightmap
-    // divisor; the arguments are not used. A viewport narrower or lower than the divisor gets no
+    // Makes the lightmap surface and texture at the drawing viewport's size divided by the
+    // lightmap divisor; the arguments are not used. A viewport narrower or lower than the divisor gets no
     // lightmap, and lighting pauses until the next resize makes one.
     void CreateResizableLightingAssets(unsigned int width, unsigned int height);
     void DeleteResizableLightingAssets();
@@ -80,6 +86,11 @@ private:
     };
 
     bool HasLightmap() const;
+    // The main viewport, or the whole composition target while composing; renderer pixels.
+    lumo::Rectangle GetDrawingViewport() const;
+    void CreateCompositionTarget();
+    void DrawFrame();
+    void DrawComposedFrame();
     void PrepareLighting();
     void DrawScene(const CameraComponent& camera, const PositionComponent& cameraPosition);
     void DrawEntity(Entity& entity, const CameraComponent& camera,
@@ -101,6 +112,10 @@ private:
     std::unique_ptr<lumo::Sprite> highlightSprite;
     // Filled by the const DrawLight.
     mutable std::vector<LightQueueEntry> lightQueue;
+    // Set from the configuration; cleared when the renderer cannot draw into a texture.
+    bool pixelPerfect = false;
+    // Null on the default path.
+    std::unique_ptr<SDL_Texture, TextureDeleter> compositionTarget;
 };
 
 #endif

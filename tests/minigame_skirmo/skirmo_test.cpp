@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "lumo/utils.h"
 #include "minigame_skirmo/skirmotestgame.h"
@@ -258,4 +261,44 @@ TEST_F(SkirmoMinigameTest, StopSkirmoRaisesTheStopSignal) {
     minigame->stopSignal.connect([&raised] { ++raised; });
     minigame->StopSkirmo();
     EXPECT_EQ(raised, 1);
+}
+
+namespace {
+
+// The arena's first frame at a 320 x 180 window, where both compositions draw at the same scale;
+// red, green, blue bytes row by row.
+std::vector<uint8_t> ArenaPicture(const std::string& pixelPerfect) {
+    SkirmoArena arena(7,
+                      "\"graphics_resolution_custom_width\" \"320\"\n"
+                      "\"graphics_resolution_custom_height\" \"180\"\n"
+                      "\"graphics_pixelperfect\" \"" + pixelPerfect + "\"\n");
+    SDL_Renderer* renderer = arena.game.GetSDLRenderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    arena.minigame->StepGraphicsTime();
+    std::vector<uint8_t> picture(320 * 180 * 3);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture.data(), 320 * 3);
+    return picture;
+}
+
+}  // namespace
+
+TEST(SkirmoArenaPicture, PixelPerfectCompositionLooksLikeTheDefault) {
+    // Mean absolute difference per channel, in 0..255.
+    constexpr double kLargestMeanDifference = 2.0;
+    const std::vector<uint8_t> original = ArenaPicture("0");
+    const std::vector<uint8_t> composed = ArenaPicture("1");
+    ASSERT_EQ(original.size(), composed.size());
+    std::array<double, 3> difference = {0.0, 0.0, 0.0};
+    std::array<double, 3> brightness = {0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < original.size(); ++k) {
+        difference[k % 3] += std::abs(int(original[k]) - int(composed[k]));
+        brightness[k % 3] += original[k];
+    }
+    const double pixels = static_cast<double>(original.size() / 3);
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_LT(difference[channel] / pixels, kLargestMeanDifference) << channel;
+        // Not two black pictures: the lit arena is there.
+        EXPECT_GT(brightness[channel] / pixels, 10.0) << channel;
+    }
 }

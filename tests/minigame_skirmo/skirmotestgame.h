@@ -63,10 +63,11 @@ public:
 };
 
 // A minigame on the application object; the standard random generator is seeded with seed just
-// before the minigame is built.
+// before the minigame is built. configText is the application's configuration file at start.
 class SkirmoArena {
 public:
-    explicit SkirmoArena(unsigned int seed = 1) {
+    explicit SkirmoArena(unsigned int seed = 1, const std::string& configText = "")
+        : game(configText) {
         srand(seed);
         minigame = std::make_unique<SkirmoMinigame>(&game);
         attacker = minigame->GetCharacters(TEAM_ATTACKER).at(0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/testgame.h"
+#include "world/circleseparation.h"
 #include "world/components.h"
 #include "world/stage.h"
 
@@ -201,4 +202,50 @@ TEST_F(PhysicsSystemTest, EveryOverlappingPairIsReportedInDiscoveryOrder) {
 
     EXPECT_EQ(log, (std::vector<std::string>{"signal a b", "signal b a", "handler a b",
                                              "signal b c", "signal c b", "handler b c"}));
+}
+
+TEST_F(PhysicsSystemTest, PairRegisteredTwiceStaysRecentUntilItsLaterEntryAgesOut) {
+    Entity* a = AddCircle("a", {0, 0});
+    Entity* b = AddCircle("b", {5, 0});
+    physics.RegisterCollision(a, b);
+    for (int step = 0; step < 6; ++step) {
+        physics.UpdateCollisionRegistry();
+    }
+    physics.RegisterCollision(b, a);
+
+    // The first entry goes at 104 ms, the second six steps later.
+    for (int step = 0; step < 7; ++step) {
+        physics.UpdateCollisionRegistry();
+    }
+    EXPECT_TRUE(physics.HaveCollidedRecently(a, b));
+    for (int step = 0; step < 6; ++step) {
+        physics.UpdateCollisionRegistry();
+    }
+    EXPECT_FALSE(physics.HaveCollidedRecently(a, b));
+}
+
+TEST_F(PhysicsSystemTest, CrowdIsReportedInTheOrderOfEveryPair) {
+    std::vector<CollisionCircle> circles;
+    for (int k = 0; k < 64; ++k) {
+        const lumo::Vector2 position(0.6f * static_cast<float>(k % 8),
+                                     0.6f * static_cast<float>(k / 8));
+        AddCircle(std::to_string(k), position);
+        circles.push_back({position, 0.45f, 1.0f});
+    }
+    std::vector<std::string> expected;
+    for (const CircleCouple& couple : SeparateCirclesAllPairs(circles)) {
+        const std::string first = std::to_string(couple.first);
+        const std::string second = std::to_string(couple.second);
+        expected.push_back("signal " + first + " " + second);
+        expected.push_back("signal " + second + " " + first);
+        expected.push_back("handler " + first + " " + second);
+    }
+
+    stage.StepPhysicsTime();
+
+    EXPECT_EQ(log, expected);
+    const std::vector<Entity*> entities = stage.GetEntitiesWithComponent(COMPONENT_COLLISION);
+    for (std::size_t k = 0; k < circles.size(); ++k) {
+        EXPECT_EQ(PositionOf(entities[k]), circles[k].position) << k;
+    }
 }

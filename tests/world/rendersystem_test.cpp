@@ -145,6 +145,12 @@ protected:
         return {pixel[0], pixel[1], pixel[2]};
     }
 
+    // A second render system on the same stage that composes at internal resolution.
+    std::unique_ptr<RenderSystem> MakePixelPerfectSystem() {
+        game.GetConfiguration()->Set("graphics_pixelperfect", "1");
+        return std::make_unique<RenderSystem>(&game, &stage);
+    }
+
     void ResizeWindow(int width, int height) {
         SDL_SetWindowSize(game.GetSDLWindow(), width, height);
         game.PollEvents();
@@ -390,4 +396,84 @@ TEST_F(RenderSystemTest, MissingLightPictureEndsTheProgram) {
         },
         ::testing::ExitedWithCode(1),
         "^could not load light texture res/engine/gfx/light.png: [^\n]+\n");
+}
+
+TEST_F(RenderSystemTest, PixelPerfectFrameIsTheInternalPictureScaledByTheWholeFactor) {
+    game.SetInternalResolution(320, 180);
+    AddCamera({0.3f, 0.1f});
+    AddSprite({0, 0}, 50, pictures.WriteFilled("red.png", 7, 5, Opaque(255, 0, 0)));
+    AddLight({1, 1}, {1.0f, 0.5f, 0.2f}, true);
+    const std::unique_ptr<RenderSystem> pixelPerfect = MakePixelPerfectSystem();
+    ASSERT_TRUE(pixelPerfect->IsComposingPixelPerfect());
+    struct Size {
+        int width;
+        int height;
+        int factor;
+        bool letterboxed;
+    };
+    // Whole factors, letterboxed both ways, and a viewport that is no whole multiple.
+    for (const Size& size : {Size{640, 360, 2, false}, Size{700, 360, 2, true},
+                             Size{960, 600, 3, true}, Size{1000, 562, 3, false}}) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        ResizeWindow(size.width, size.height);
+        pixelPerfect->OnWindowResized(static_cast<unsigned int>(size.width),
+                                      static_cast<unsigned int>(size.height));
+        const lumo::Rectangle viewport = game.GetMainViewport();
+        const int targetWidth = static_cast<int>(viewport.size.x) / size.factor;
+        const int targetHeight = static_cast<int>(viewport.size.y) / size.factor;
+        ASSERT_NE(pixelPerfect->GetLightmapSurface(), nullptr);
+        EXPECT_EQ(pixelPerfect->GetLightmapSurface()->w, targetWidth / 8);
+        EXPECT_EQ(pixelPerfect->GetLightmapSurface()->h, targetHeight / 8);
+
+        SDL_SetRenderDrawColor(game.GetSDLRenderer(), 90, 90, 90, 255);
+        SDL_RenderClear(game.GetSDLRenderer());
+        pixelPerfect->StepGraphicsTime();
+
+        // Every internal pixel is a square of factor x factor equal screen pixels.
+        const int left = static_cast<int>(viewport.position.x) +
+                         (static_cast<int>(viewport.size.x) - targetWidth * size.factor) / 2;
+        const int top = static_cast<int>(viewport.position.y) +
+                        (static_cast<int>(viewport.size.y) - targetHeight * size.factor) / 2;
+        int mismatches = 0;
+        for (int y = 0; y < targetHeight; y += 3) {
+            for (int x = 0; x < targetWidth; x += 3) {
+                const Rgba corner = ReadPixel(left + x * size.factor, top + y * size.factor);
+                const Rgba opposite = ReadPixel(left + (x + 1) * size.factor - 1,
+                                                top + (y + 1) * size.factor - 1);
+                mismatches += corner != opposite ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
+        // The light falls on the picture, and the bars keep the clear colour.
+        EXPECT_NE(ReadPixel(left + targetWidth * size.factor / 2,
+                            top + targetHeight * size.factor / 2),
+                  Opaque(90, 90, 90));
+        if (size.letterboxed) {
+            ExpectPixelNear(0, 0, 90, 90, 90);
+        }
+    }
+}
+
+TEST_F(RenderSystemTest, PixelPerfectTakesOnlyOne) {
+    struct Case {
+        const char* value;
+        bool composes;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"0", false, ""},
+        {"1", true, ""},
+        {"yes", false,
+         "graphics_pixelperfect must be 0 or 1, not \"yes\": drawing at window resolution\n"},
+        {"2", false,
+         "graphics_pixelperfect must be 0 or 1, not \"2\": drawing at window resolution\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        game.GetConfiguration()->Set("graphics_pixelperfect", c.value);
+        std::unique_ptr<RenderSystem> system;
+        EXPECT_EQ(PrintedBy([&] { system = std::make_unique<RenderSystem>(&game, &stage); }),
+                  c.printed);
+        EXPECT_EQ(system->IsComposingPixelPerfect(), c.composes);
+    }
 }
