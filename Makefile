@@ -2,22 +2,36 @@
 BUILD_DIR := build
 ASAN_DIR := build-asan
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: deps build build-asan run test bench assets format
+.PHONY: deps configure build build-game build-asan run install package test bench assets format
 
 deps:
 	@./tools/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Only the program and its libraries: the first window comes before any test is compiled.
+build-game: configure
+	@cmake --build $(BUILD_DIR) --target pendra -j $(JOBS)
 
 build-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPENDRA_SANITIZE=ON
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 
-run: build
+run: build-game
 	./$(BUILD_DIR)/pendra
+
+# DESTDIR, when given, is put in front of PREFIX, as packaging tools expect.
+install: build-game
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build-game
+	cd $(BUILD_DIR) && cpack
 
 test: build build-asan
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

@@ -2,17 +2,18 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <string>
 
+#include "lumo/fatalerror.h"
 #include "lumo/game.h"
 #include "lumo/projection.h"
+#include "lumo/resourcefolder.h"
 #include "world/isometricorder.h"
 #include "world/stage.h"
 
 namespace {
 
-std::unique_ptr<lumo::Sprite> LoadEngineSprite(SDL_Renderer* renderer, const char* path) {
+std::unique_ptr<lumo::Sprite> LoadEngineSprite(SDL_Renderer* renderer, const std::string& path) {
     auto sprite = std::make_unique<lumo::Sprite>(renderer);
     sprite->LoadFile(path, lumo::FILTER_BEST, 1, 1);
     return sprite;
@@ -47,13 +48,12 @@ float PixelsPerMetre(const Entity& entity) {
 }  // namespace
 
 RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), stage(stage) {
-    highlightSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/highlight.png");
-    lightImage.reset(IMG_Load("res/engine/gfx/light.png"));
+    highlightSprite = LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/highlight.png"));
+    lightImage.reset(IMG_Load(lumo::ResourcePath("engine/gfx/light.png").c_str()));
     if (!lightImage) {
-        printf("could not load light texture\n");
-        std::exit(1);
+        lumo::ExitWithFatalError("could not load light texture");
     }
-    shadowSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/shadow32x16.png");
+    shadowSprite = LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/shadow32x16.png"));
     const lumo::Rectangle viewport = game->GetMainViewport();
     CreateResizableLightingAssets(viewport.size.x, viewport.size.y);
 }
