@@ -3,12 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "lumo/angles.h"
+
 namespace assetgen {
 
 namespace {
 
 constexpr int _SUBSAMPLES_PER_AXIS = 4;
-constexpr float _PI = 3.14159265358979f;
 
 // Radii as fractions of half the icon's width.
 constexpr float _DISC_RADIUS = 0.96f;
@@ -41,7 +42,7 @@ Rgba ColorAt(float x, float y) {
         color = _GOAL_GOLD;
     }
     for (int lamp = 0; lamp < 10; ++lamp) {
-        const float angle = 2.0f * _PI * static_cast<float>(lamp) / 10.0f;
+        const float angle = lumo::_TWO_PI * static_cast<float>(lamp) / 10.0f;
         const float dx = x - _RING_RADIUS * std::cos(angle);
         const float dy = y - _RING_RADIUS * std::sin(angle);
         if (dx * dx + dy * dy < _LAMP_RADIUS * _LAMP_RADIUS) {
