@@ -37,4 +37,21 @@ start_in "$WORK" "$PENDRA" -u DISPLAY -u WAYLAND_DISPLAY
 wait_for_exit 20
 [ "$EXIT_STATUS" -eq 1 ] || fail "without a display the program ended with status $EXIT_STATUS"
 grep -q "^no display could be opened" "$LOG" || fail "no message about the missing display"
+# A program with no resources in any place it looks: one message naming them, status 1, and
+# no settings written anywhere.
+lonely="$WORK/lonely"
+mkdir -p "$lonely/bin" "$lonely/home" "$lonely/work"
+cp "$PENDRA" "$lonely/bin/pendra"
+start_in "$lonely/work" "$lonely/bin/pendra" -u XDG_CONFIG_HOME -u PENDRA_DATA_DIR \
+    HOME="$lonely/home"
+wait_for_exit 20
+[ "$EXIT_STATUS" -eq 1 ] || fail "without resources the program ended with status $EXIT_STATUS"
+grep -qxF "could not find the game's resources (fonts/unifont.ttf) in: res, $lonely/bin/res, \
+$lonely/res, $lonely/share/pendra/res" "$LOG" || fail "the places looked in are not named"
+[ -z "$(find "$lonely/home" "$lonely/work" -mindepth 1)" ] || fail "the program wrote a file"
+
+start_in "$WORK" "$PENDRA" PENDRA_DATA_DIR="$lonely/nothing"
+wait_for_exit 20
+[ "$EXIT_STATUS" -eq 1 ] || fail "a wrong PENDRA_DATA_DIR ended the program with status $EXIT_STATUS"
+grep -qF "in: $lonely/nothing" "$LOG" || fail "the wrong PENDRA_DATA_DIR is not named"
 echo "PASS"
