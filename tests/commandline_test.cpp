@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,13 @@ TEST(CommandLine, UsageListsEveryOptionAndVersionNamesTheProgram) {
                                "--windowed", "--size WIDTHxHEIGHT", "--config PATH"}) {
         EXPECT_NE(std::string::npos, usage.find(option)) << option;
     }
-    EXPECT_TRUE(std::regex_match(GetVersionLine(), std::regex("pendra [0-9]+\\.[0-9]+\\.[0-9]+")))
+    // "pendra X.Y.Z" and nothing after it.
+    unsigned int major = 0;
+    unsigned int minor = 0;
+    unsigned int patch = 0;
+    char extra = '\0';
+    EXPECT_EQ(3, std::sscanf(GetVersionLine().c_str(), "pendra %u.%u.%u%c", &major, &minor, &patch,
+                             &extra))
         << GetVersionLine();
 }
 
