@@ -3,6 +3,8 @@ BUILD_DIR := build
 ASAN_DIR := build-asan
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
+# CMake's own make runs below this one; its "Entering directory" lines are noise.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: deps configure build build-game build-asan run install package test bench assets format
 
