@@ -5,15 +5,24 @@ FUZZ_DIR := build-fuzz
 # Seconds each fuzzer runs for in `make fuzz`.
 FUZZ_SECONDS ?= 60
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+# CMake's own make runs below this one; its "Entering directory" lines are noise.
+MAKEFLAGS += --no-print-directory
 
-.PHONY: deps build build-asan build-fuzz run test fuzz soak bench assets format
+.PHONY: deps configure build build-game build-asan build-fuzz run install package test fuzz soak bench assets format
 
 deps:
 	@./tools/install-deps.sh
 
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Only the program and its libraries: the first window comes before any test is compiled.
+build-game: configure
+	@cmake --build $(BUILD_DIR) --target pendra -j $(JOBS)
 
 build-asan: deps
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DPENDRA_SANITIZE=ON
@@ -23,8 +32,15 @@ build-fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DPENDRA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
-run: build
+run: build-game
 	./$(BUILD_DIR)/pendra
+
+# DESTDIR, when given, is put in front of PREFIX, as packaging tools expect.
+install: build-game
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build-game
+	cd $(BUILD_DIR) && cpack
 
 test: build build-asan build-fuzz
 	./tools/run-tests.sh $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -1,16 +1,107 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "commandline.h"
+#include "lumo/fatalerror.h"
+#include "lumo/resourcefolder.h"
+#include "lumo/settingsfile.h"
 #include "pendragame.h"
 
+namespace {
+
+const char* const _APPLICATION_NAME = "pendra";
+const char* const _DATA_DIR_VARIABLE = "PENDRA_DATA_DIR";
+
+// The exit status after --help, --version or a bad argument; none when the game should start.
+std::optional<int> HandleCommandLine(const CommandLineParse& parse) {
+    if (!parse.error.empty()) {
+        fprintf(stderr, "pendra: %s\n%s", parse.error.c_str(), GetUsage().c_str());
+        return 2;
+    }
+    if (parse.commandLine.showHelp) {
+        printf("%s", GetUsage().c_str());
+        return 0;
+    }
+    if (parse.commandLine.showVersion) {
+        printf("%s\n", GetVersionLine().c_str());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// False, after a message naming every place looked in, when no folder holds the resources.
+bool FindResources() {
+    const std::vector<std::string> folders =
+        lumo::ListResourceFoldersOfProcess(_DATA_DIR_VARIABLE, _APPLICATION_NAME);
+    const auto found = lumo::FindResourceFolder(folders, _PENDRA_RESOURCE_PROBE);
+    if (!found) {
+        std::string places;
+        for (const std::string& folder : folders) {
+            places += (places.empty() ? "" : ", ") + folder;
+        }
+        printf("could not find the game's resources (%s) in: %s\n", _PENDRA_RESOURCE_PROBE,
+               places.c_str());
+        lumo::ShowErrorBox("Pendra could not find its resources; looked in: " + places);
+        return false;
+    }
+    lumo::SetResourceFolder(*found);
+    return true;
+}
+
+std::string ChooseConfigPath(const CommandLine& commandLine) {
+    return lumo::ChooseSettingsFile(
+        commandLine.configPath, lumo::GetResourceFolder() == lumo::_WORKING_RESOURCE_FOLDER,
+        _PENDRA_CONFIG_FILE, lumo::GetUserSettingsFolder(_APPLICATION_NAME));
+}
+
+// A mode or size from the command line goes the way of a change made in the game: applied and
+// saved. A size alone asks for a window of that size.
+void ApplyWindowOptions(PendraGame& game, const CommandLine& commandLine) {
+    if (commandLine.width) {
+        game.SetWindowed(*commandLine.width, *commandLine.height);
+    }
+    if (!commandLine.displayMode) {
+        return;
+    }
+    const int display = *commandLine.displayMode;
+    if (display < 0) {
+        if (game.IsFullscreen()) {
+            game.ToggleFullscreen();
+        }
+    } else if (display >= SDL_GetNumVideoDisplays()) {
+        printf("fullscreen display %i not found, opening windowed\n", display);
+    } else {
+        game.SetFullscreen(static_cast<unsigned int>(display));
+    }
+}
+
+}  // namespace
+
 // SDL's header renames this to SDL_main on the platforms where SDL supplies main itself.
-int main(int /*argc*/, char* /*argv*/[]) {
+int main(int argc, char* argv[]) {
     // Console messages reach a log file line by line, also when the program is killed.
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    lumo::SetErrorBoxTitle("Pendra");
+    const CommandLineParse parse =
+        ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (const std::optional<int> status = HandleCommandLine(parse)) {
+        return *status;
+    }
+    if (!FindResources()) {
+        return 1;
+    }
+    const std::string configPath = ChooseConfigPath(parse.commandLine);
+    if (!lumo::CreateFolderOfFile(configPath)) {
+        return 1;
+    }
     // 120 physics steps a second, and frames at the same rate.
     const unsigned int timeStep_ms = 1000 / 120;
-    PendraGame* game = new PendraGame(true, timeStep_ms, timeStep_ms);
+    PendraGame* game = new PendraGame(true, timeStep_ms, timeStep_ms, configPath);
+    ApplyWindowOptions(*game, parse.commandLine);
     game->Run();
     delete game;
     return 0;

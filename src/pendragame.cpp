@@ -2,9 +2,13 @@
 
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
+#include "lumo/resourcefolder.h"
 #include "menus/menustyle.h"
 #include "menus/pagefactory.h"
 #include "minigame_skirmo/skirmo.h"
+
+const char* const _PENDRA_CONFIG_FILE = "pendra.config";
+const char* const _PENDRA_RESOURCE_PROBE = "fonts/unifont.ttf";
 
 namespace {
 
@@ -21,12 +25,13 @@ unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyCont
 }
 
 PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
-                       unsigned int physicsTimeStep_ms)
-    : lumo::Game("pendra.config", "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms) {
+                       unsigned int physicsTimeStep_ms, const std::string& configPath)
+    : lumo::Game(configPath, "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms) {
+    SetWindowIcon(lumo::ResourcePath("icons/pendra_64.png"));
     SetInternalResolution(320, 180);
-    CreateFont(1, "res/fonts/unifont.ttf", 16);
-    CreateFont(2, "res/fonts/bav_reg/BAVARG__.TTF", 8);
-    CreateFont(3, "res/fonts/katahdin/KatahdinRound.otf", 16);
+    CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);
+    CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
+    CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
     pageFactory = std::make_unique<PendraPageFactory>(this);
     gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeMenuStyle());
@@ -40,7 +45,7 @@ PendraGame::~PendraGame() {
     gui.reset();
     pageFactory.reset();
     DeleteFont(1);
-    DeleteFont(2);
+    DeleteFont(_MENU_FONT_ID);
     DeleteFont(3);
 }
 

@@ -2,6 +2,7 @@
 #define PENDRAGAME_H
 
 #include <memory>
+#include <string>
 
 #include "lumo/game.h"
 #include "lumo/input.h"
@@ -25,13 +26,19 @@ enum e_PendraGameState : int {
 // controller slot, otherwise 0: the keyboard alone.
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers);
 
-// The application: the window "Pendra!", the configuration "pendra.config", a 320 × 180
+// The file name of the settings; the folder it is in depends on where the game starts.
+extern const char* const _PENDRA_CONFIG_FILE;
+// A file every resource folder of the game holds, relative to it.
+extern const char* const _PENDRA_RESOURCE_PROBE;
+
+// The application: the window "Pendra!" with its icon, the configuration, a 320 × 180
 // internal picture, fonts 1 … 3, the basic keyboard set, and the Gui with the menu pages. It
 // starts on the main menu and runs the minigame from there.
 class PendraGame : public lumo::Game {
 public:
-    // Times in milliseconds, passed to lumo::Game unchanged.
-    PendraGame(bool vsync, unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms);
+    // Times in milliseconds, passed to lumo::Game unchanged; configPath is the settings file.
+    PendraGame(bool vsync, unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
+               const std::string& configPath = _PENDRA_CONFIG_FILE);
     // Stops the current state, then deletes the Gui, the page factory and the fonts, in that
     // order.
     ~PendraGame() override;

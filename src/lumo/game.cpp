@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "lumo/fatalerror.h"
 #include "lumo/mainloop.h"
 
 namespace lumo {
@@ -15,11 +16,11 @@ const int _DEFAULT_WINDOW_HEIGHT = 360;
 // SDL refuses to create windows above this size.
 const int _MAX_WINDOW_EXTENT = 16384;
 
-bool IsUsableWindowExtent(int extent) {
-    return extent > 0 && extent <= _MAX_WINDOW_EXTENT;
-}
-
 }  // namespace
+
+bool IsUsableWindowSize(int width, int height) {
+    return width > 0 && width <= _MAX_WINDOW_EXTENT && height > 0 && height <= _MAX_WINDOW_EXTENT;
+}
 
 Game::Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
            unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms)
@@ -30,7 +31,7 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
     configuration->LoadFile(configPath);
     int width = configuration->GetInt("graphics_resolution_custom_width", _DEFAULT_WINDOW_WIDTH);
     int height = configuration->GetInt("graphics_resolution_custom_height", _DEFAULT_WINDOW_HEIGHT);
-    if (!IsUsableWindowExtent(width) || !IsUsableWindowExtent(height)) {
+    if (!IsUsableWindowSize(width, height)) {
         printf("window size %i x %i in %s is not usable, using %i x %i\n", width, height,
                configPath.c_str(), _DEFAULT_WINDOW_WIDTH, _DEFAULT_WINDOW_HEIGHT);
         width = _DEFAULT_WINDOW_WIDTH;
@@ -57,7 +58,8 @@ Game::~Game() {
 
 void Game::StartSDL(const std::string& windowTitle, int width, int height, bool vsync) {
     if (InitSDL(sdlContext, windowTitle, width, height, vsync) != 0) {
-        // InitSDL has shut SDL down again; nothing else is open yet.
+        // InitSDL has printed why and shut SDL down again; nothing else is open yet.
+        ShowErrorBox(std::string("could not start SDL: ") + SDL_GetError());
         fflush(stdout);
         exit(1);
     }
@@ -126,6 +128,10 @@ bool Game::HandleEvent(const SDL_Event& event) {
             return true;
         case SDL_KEYDOWN:
             if (event.key.repeat != 0) {
+                return false;
+            }
+            if (IsFullscreenToggleKey(event.key.keysym)) {
+                ToggleFullscreen();
                 return false;
             }
             ProcessKeyDownEvent(event.key.keysym);
@@ -203,9 +209,7 @@ const Properties* Game::GetConfiguration_const() const {
 void Game::CreateFont(int id, const std::string& path, int pointSize) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
     if (font == nullptr) {
-        printf("could not load font file %s\n", path.c_str());
-        fflush(stdout);
-        exit(1);
+        ExitWithFatalError("could not load font file " + path);
     }
     if (!fonts.emplace(id, font).second) {
         TTF_CloseFont(font);

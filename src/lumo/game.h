@@ -28,6 +28,12 @@ struct JoyController {
     int hapticEffectId = -1;  // the last rumble effect created on haptic; -1 for none
 };
 
+// Whether width × height context pixels can be a window: each from 1 to SDL's limit.
+bool IsUsableWindowSize(int width, int height);
+
+// Alt+Enter (either Return key) and F11 switch between fullscreen and a window.
+bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
+
 // The engine's application base: owns the SDL window and renderer, the configuration, fonts by
 // id, the letterboxed viewport, the controllers and the input state, and runs the fixed-step
 // main loop. All times are SDL tick counts in milliseconds.
@@ -88,6 +94,11 @@ public:
     void SetFullscreen(unsigned int display);
     // A window of width × height context pixels centred on display 0; saved in the configuration.
     void SetWindowed(unsigned int width, unsigned int height);
+    // Fullscreen on the display the window is on, or back to the last windowed size.
+    void ToggleFullscreen();
+    bool IsFullscreen() const;
+    // The picture at path as the window's icon; false, after a message, when it does not load.
+    bool SetWindowIcon(const std::string& path);
     // Context pixels; saves the size in the configuration and calls OnWindowResized.
     void WindowResizedCallback(unsigned int width, unsigned int height);
     void RecalculateViewport();
@@ -161,6 +172,9 @@ private:
     uint32_t contextHeight = 0;
     uint32_t internalWidth = 0;
     uint32_t internalHeight = 0;
+    // The last size of the window while it was not fullscreen, for the way back from it.
+    uint32_t windowedWidth = 0;
+    uint32_t windowedHeight = 0;
     Rectangle mainViewport;  // context pixels
 
     // Mutable because a rumble, which callers see as const, records its effect id.

@@ -1,9 +1,16 @@
+#include <SDL_image.h>
+
 #include <cassert>
 #include <cstdio>
 
 #include "lumo/game.h"
 
 namespace lumo {
+
+bool IsFullscreenToggleKey(const SDL_Keysym& keysym) {
+    const bool enter = keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER;
+    return keysym.sym == SDLK_F11 || (enter && (keysym.mod & KMOD_ALT) != 0);
+}
 
 // Windowed for -1; a display that is not (or no longer) connected opens windowed too.
 void Game::ApplyConfiguredDisplayMode(unsigned int width, unsigned int height) {
@@ -47,15 +54,45 @@ void Game::SetWindowed(unsigned int width, unsigned int height) {
     const int y = bounds.y + bounds.h / 2 - static_cast<int>(height / 2);
     SDL_SetWindowPosition(sdlContext.window, x, y);
     SDL_SetWindowSize(sdlContext.window, static_cast<int>(width), static_cast<int>(height));
+    windowedWidth = width;
+    windowedHeight = height;
     configuration->Set("graphics_resolution_fullscreendisplay", -1.0f);
     configuration->Set("graphics_resolution_custom_width", static_cast<float>(width));
     configuration->Set("graphics_resolution_custom_height", static_cast<float>(height));
     configuration->SaveCurrentFile();
 }
 
+void Game::ToggleFullscreen() {
+    if (IsFullscreen()) {
+        SetWindowed(windowedWidth, windowedHeight);
+        return;
+    }
+    const int display = SDL_GetWindowDisplayIndex(sdlContext.window);
+    SetFullscreen(display < 0 ? 0 : static_cast<unsigned int>(display));
+}
+
+bool Game::IsFullscreen() const {
+    return (SDL_GetWindowFlags(sdlContext.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Game::SetWindowIcon(const std::string& path) {
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (icon == nullptr) {
+        printf("could not load window icon %s\n", path.c_str());
+        return false;
+    }
+    SDL_SetWindowIcon(sdlContext.window, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
 void Game::WindowResizedCallback(unsigned int width, unsigned int height) {
     contextWidth = width;
     contextHeight = height;
+    if (!IsFullscreen()) {
+        windowedWidth = width;
+        windowedHeight = height;
+    }
     // The engine scales by itself: the renderer draws in raw window pixels.
     SDL_RenderSetLogicalSize(sdlContext.renderer, 0, 0);
     SDL_RenderSetViewport(sdlContext.renderer, nullptr);

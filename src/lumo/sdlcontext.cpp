@@ -59,7 +59,21 @@ void StopForwardingHangUps() {
     }
 }
 
+// Without an X server or Wayland, SDL would quietly choose its offscreen driver.
+bool IsInvisibleFallback() {
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (requested == nullptr || requested[0] == '\0') &&
+           !IsVisibleVideoDriver(SDL_GetCurrentVideoDriver());
+}
+
 }  // namespace
+
+bool IsVisibleVideoDriver(const char* driverName) {
+    if (driverName == nullptr) {
+        return true;
+    }
+    return SDL_strcasecmp(driverName, "dummy") != 0 && SDL_strcasecmp(driverName, "offscreen") != 0;
+}
 
 int InitSDL(SDLContext& context, std::string title, int width, int height, bool vsync) {
     if (SDL_Init(0) != 0) {
@@ -68,6 +82,10 @@ int InitSDL(SDLContext& context, std::string title, int width, int height, bool 
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) {
         printf("SDL_InitSubSystem: %s\n", SDL_GetError());
+        return FailAndQuit(context);
+    }
+    if (IsInvisibleFallback()) {
+        printf("no display could be opened: no X server or Wayland compositor answered\n");
         return FailAndQuit(context);
     }
     context.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

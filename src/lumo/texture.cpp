@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include <cassert>
-#include <cstdio>
-#include <cstdlib>
+
+#include "lumo/fatalerror.h"
 
 namespace lumo {
 
@@ -35,8 +35,7 @@ SDL_Texture* ConvertSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
-        printf("could not convert surface to texture\n");
-        exit(1);
+        ExitWithFatalError("could not convert surface to texture");
     }
     return texture;
 }
@@ -61,8 +60,7 @@ SDL_Texture* LoadSDLTexture(SDL_Renderer* renderer, const std::string& path,
                             e_FilterMode filterMode, int* width, int* height) {
     SDL_Surface* surface = IMG_Load(path.c_str());
     if (surface == nullptr) {
-        printf("could not load texture file %s\n", path.c_str());
-        exit(1);
+        ExitWithFatalError("could not load texture file " + path);
     }
     StoreSize(surface, width, height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, ScaleQualityHint(filterMode));
@@ -73,8 +71,7 @@ SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::strin
                         const SDL_Color& color, e_FilterMode filterMode, int* width, int* height) {
     SDL_Surface* surface = RenderTextSurface(font, text, color, filterMode);
     if (surface == nullptr) {
-        printf("could not render text \"%s\"\n", text.c_str());
-        exit(1);
+        ExitWithFatalError("could not render text \"" + text + "\"");
     }
     StoreSize(surface, width, height);
     return ConvertSurface(renderer, surface);

@@ -8,6 +8,7 @@
 #include "lumo/angles.h"
 #include "lumo/game.h"
 #include "lumo/gui/gui.h"
+#include "lumo/resourcefolder.h"
 #include "lumo/utils.h"
 #include "menus/pagefactory.h"
 #include "menus/skirmoingamemenupage.h"
@@ -43,9 +44,9 @@ const float _ATTACKER_START_INSET = 2.0f;   // metres inside the arena's edge
 const float _DEFENDER_START_RADIUS = 5.0f;  // metres
 const float _RESTING_SPEED = 1e-6f;         // m/s
 
-const char* const _FLOOR_PICTURE = "res/skirmo/floor.png";
-const char* const _PLAYER_SHEET = "res/skirmo/spritesheet_character_player.png";
-const char* const _ENEMY_SHEET = "res/skirmo/spritesheet_character_enemy.png";
+const char* const _FLOOR_PICTURE = "skirmo/floor.png";
+const char* const _PLAYER_SHEET = "skirmo/spritesheet_character_player.png";
+const char* const _ENEMY_SHEET = "skirmo/spritesheet_character_enemy.png";
 const int _DEFENDER_COUNT = 3;
 }  // namespace
 
@@ -95,7 +96,7 @@ void SkirmoMinigame::CreateFloor() {
     entity->AddComponent<PositionComponent>();
     auto* floor = entity->AddComponent<SpriteComponent>();
     floor->sprite = std::make_unique<lumo::Sprite>(game->GetSDLRenderer());
-    floor->sprite->LoadFile(_FLOOR_PICTURE, lumo::FILTER_NEAREST, 1, 1);
+    floor->sprite->LoadFile(lumo::ResourcePath(_FLOOR_PICTURE), lumo::FILTER_NEAREST, 1, 1);
     floor->layer = _FLOOR_LAYER;
     stage->AddAndManageEntity(entity);
 }
@@ -129,13 +130,13 @@ void SkirmoMinigame::CreateLight(const lumo::Vector2& position, float size,
 void SkirmoMinigame::CreateCharacters() {
     const lumo::Vector2 origin(0.0f, 0.0f);
     characters.push_back(
-        std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_ATTACKER, _PLAYER_SHEET, origin));
+        std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_ATTACKER, lumo::ResourcePath(_PLAYER_SHEET), origin));
     playerController =
         std::make_unique<SkirmoPlayerCharacterController>(game, characters.back().get());
     interactionHandler->AddCharacter(characters.back().get());
     for (int i = 0; i < _DEFENDER_COUNT; ++i) {
         characters.push_back(std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_DEFENDER,
-                                                               _ENEMY_SHEET, origin));
+                                                               lumo::ResourcePath(_ENEMY_SHEET), origin));
         computerControllers.push_back(std::make_unique<SkirmoComputerCharacterController>(
             game, this, characters.back().get()));
         interactionHandler->AddCharacter(characters.back().get());

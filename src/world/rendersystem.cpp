@@ -3,11 +3,12 @@
 #include <SDL_image.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "lumo/fatalerror.h"
 #include "lumo/game.h"
 #include "lumo/projection.h"
+#include "lumo/resourcefolder.h"
 #include "world/compositionlayout.h"
 #include "world/isometricorder.h"
 #include "world/sdlrect.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-std::unique_ptr<lumo::Sprite> LoadEngineSprite(SDL_Renderer* renderer, const char* path) {
+std::unique_ptr<lumo::Sprite> LoadEngineSprite(SDL_Renderer* renderer, const std::string& path) {
     auto sprite = std::make_unique<lumo::Sprite>(renderer);
     sprite->LoadFile(path, lumo::FILTER_BEST, 1, 1);
     return sprite;
@@ -65,14 +66,16 @@ float PixelsPerMetre(const Entity& entity) {
 }  // namespace
 
 RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), stage(stage) {
-    highlightSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/highlight.png");
-    const char* lightPicture = "res/engine/gfx/light.png";
-    lightImage.reset(IMG_Load(lightPicture));
+    highlightSprite =
+        LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/highlight.png"));
+    const std::string lightPicture = lumo::ResourcePath("engine/gfx/light.png");
+    lightImage.reset(IMG_Load(lightPicture.c_str()));
     if (!lightImage) {
-        printf("could not load light texture %s: %s\n", lightPicture, IMG_GetError());
-        std::exit(1);
+        lumo::ExitWithFatalError("could not load light texture " + lightPicture + ": " +
+                                 IMG_GetError());
     }
-    shadowSprite = LoadEngineSprite(game->GetSDLRenderer(), "res/engine/gfx/shadow32x16.png");
+    shadowSprite =
+        LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/shadow32x16.png"));
     pixelPerfect = ReadPixelPerfect(*game->GetConfiguration_const());
     if (pixelPerfect && !SDL_RenderTargetSupported(game->GetSDLRenderer())) {
         printf("the renderer cannot draw into textures: pixel-perfect composition off\n");

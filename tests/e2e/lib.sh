@@ -87,6 +87,22 @@ start_pendra() {
     PENDRA_PID=$!
 }
 
+# start_in <folder> <program> [-u VAR]... [VAR=value]... [-- argument...]
+# Starts any program in any folder, with the given environment changes and arguments; its
+# console output goes to LOG.
+start_in() {
+    local folder="$1" program="$2"
+    shift 2
+    local settings=()
+    while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+        settings+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    (cd "$folder" && exec env "${settings[@]}" "$program" "$@") >"$LOG" 2>&1 &
+    PENDRA_PID=$!
+}
+
 # Waits until the window "Pendra!" is mapped and sets WINDOW to its id.
 wait_for_window() {
     WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name '^Pendra!$' 2>/dev/null |

@@ -106,6 +106,61 @@ TEST(GameWindow, SetWindowedCentresOnTheFirstDisplayAndSaves) {
     EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_height\" \"201\"\n"));
 }
 
+TEST(GameWindow, FullscreenToggleKeys) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDLK_F11, KMOD_NONE, true},        {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_RALT, true},     {SDLK_KP_ENTER, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_NONE, false},    {SDLK_RETURN, KMOD_LCTRL, false},
+        {SDLK_F12, KMOD_NONE, false},       {SDLK_s, KMOD_LALT, false},
+    };
+    for (const Case& c : cases) {
+        SDL_Keysym keysym;
+        SDL_zero(keysym);
+        keysym.sym = c.sym;
+        keysym.mod = c.mod;
+        EXPECT_EQ(c.toggles, lumo::IsFullscreenToggleKey(keysym)) << c.sym << " mod " << c.mod;
+    }
+}
+
+// The way back from fullscreen restores the size the window had before, not the size it took in
+// fullscreen, which the configuration records as well.
+TEST(GameWindow, ToggleGoesFullscreenAndBackToTheLastWindowedSize) {
+    TestGame game(ConfigWithSize("500", "300"));
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_F11));
+    game.PollEvents();
+    EXPECT_TRUE(game.IsFullscreen());
+    EXPECT_NE(std::string::npos,
+              game.ReadConfigFile().find("\"graphics_resolution_fullscreendisplay\" \"0\"\n"));
+    game.WindowResizedCallback(1024, 768);
+
+    SDL_Event altEnter = MakeKeyEvent(SDL_KEYDOWN, SDLK_RETURN);
+    altEnter.key.keysym.mod = KMOD_LALT;
+    PushSDLEvent(altEnter);
+    game.PollEvents();
+    EXPECT_FALSE(game.IsFullscreen());
+    EXPECT_EQ(Coordinate(500, 300), WindowSize(game));
+    const std::string config = game.ReadConfigFile();
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_fullscreendisplay\" \"-1\"\n"));
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_width\" \"500\"\n"));
+    // The toggle keys are the window's, not the game's: Return is not seen as pressed.
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_RETURN));
+}
+
+TEST(GameWindow, WindowIconLoadsOrReportsTheMissingFile) {
+    TestGame game;
+    EXPECT_TRUE(game.SetWindowIcon("res/icons/pendra_16.png"));
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(game.SetWindowIcon("res/icons/missing.png"));
+    EXPECT_EQ("could not load window icon res/icons/missing.png\n",
+              testing::internal::GetCapturedStdout());
+}
+
 TEST(GameWindow, ViewportAndConversionsFollowTheInternalResolution) {
     TestGame game;
     game.SetInternalResolution(320, 180);

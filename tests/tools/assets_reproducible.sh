@@ -23,6 +23,12 @@ pictures=(
     "skirmo/floor.png 720x360"
     "skirmo/spritesheet_character_player.png 512x256"
     "skirmo/spritesheet_character_enemy.png 512x256"
+    "icons/pendra_16.png 16x16"
+    "icons/pendra_32.png 32x32"
+    "icons/pendra_48.png 48x48"
+    "icons/pendra_64.png 64x64"
+    "icons/pendra_128.png 128x128"
+    "icons/pendra_256.png 256x256"
 )
 sheets=(skirmo/spritesheet_character_player.png skirmo/spritesheet_character_enemy.png)
 # The sheet columns the game shows; rows are the eight facings.

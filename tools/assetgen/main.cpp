@@ -11,6 +11,7 @@
 
 #include "characters.h"
 #include "floor.h"
+#include "icon.h"
 #include "lights.h"
 
 namespace {
@@ -30,6 +31,12 @@ const std::vector<Picture>& GetPictures() {
          [] { return assetgen::DrawCharacterSheet(assetgen::e_Figure::FIGURE_PLAYER); }},
         {"skirmo/spritesheet_character_enemy.png",
          [] { return assetgen::DrawCharacterSheet(assetgen::e_Figure::FIGURE_DEFENDER); }},
+        {"icons/pendra_16.png", [] { return assetgen::DrawIcon(16); }},
+        {"icons/pendra_32.png", [] { return assetgen::DrawIcon(32); }},
+        {"icons/pendra_48.png", [] { return assetgen::DrawIcon(48); }},
+        {"icons/pendra_64.png", [] { return assetgen::DrawIcon(64); }},
+        {"icons/pendra_128.png", [] { return assetgen::DrawIcon(128); }},
+        {"icons/pendra_256.png", [] { return assetgen::DrawIcon(256); }},
     };
     return pictures;
 }

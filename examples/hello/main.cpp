@@ -1,0 +1,45 @@
+// The smallest lumo program: a window, a sprite, and the arrow keys moving it. F12 or closing
+// the window quits.
+#include <lumo/game.h>
+#include <lumo/sprite.h>
+
+class Hello : public lumo::Game {
+public:
+    // Settings in hello.config in the working directory; vsync on, 8 ms frames and physics steps.
+    Hello() : lumo::Game("hello.config", "Hello lumo", true, 8, 8), square(GetSDLRenderer()) {
+        SetInternalResolution(320, 180);
+        GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+        square.Fill(16, 16, {1.0f, 0.8f, 0.2f, 1.0f});
+        place.position = lumo::Vector2(160.0f, 90.0f);
+        place.scale = lumo::Vector2(16.0f, 16.0f);
+    }
+
+    // Update: one pixel of the internal picture per physics step while an arrow key is held.
+    void OnStepPhysicsTime() override {
+        const lumo::KeyInput& keys = GetKeyInput();
+        place.position.x += keys.IsPressed(SDLK_RIGHT) - keys.IsPressed(SDLK_LEFT);
+        place.position.y += keys.IsPressed(SDLK_DOWN) - keys.IsPressed(SDLK_UP);
+    }
+
+    // Draw: the square at its place, converted to window pixels.
+    void OnStepGraphicsTime() override {
+        const float scale = static_cast<float>(GetContextPixelsPerInternalPixel());
+        lumo::Spatial screen = place;
+        const lumo::Coordinate corner = InternalToContextCoordinate(
+            lumo::SignedCoordinate(static_cast<int32_t>(place.position.x),
+                                   static_cast<int32_t>(place.position.y)));
+        screen.position = lumo::Vector2(static_cast<float>(corner.x), static_cast<float>(corner.y));
+        screen.scale = place.scale * scale;
+        square.Draw(screen);
+    }
+
+private:
+    lumo::Sprite square;
+    lumo::Spatial place;  // internal pixels
+};
+
+int main(int /*argc*/, char* /*argv*/[]) {
+    Hello hello;
+    hello.Run();
+    return 0;
+}

@@ -1,0 +1,171 @@
+#include "commandline.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "lumo/game.h"
+
+namespace {
+
+enum e_OptionValue { VALUE_NONE, VALUE_OPTIONAL, VALUE_REQUIRED };
+
+// One option; apply returns false for a value it cannot use.
+struct Option {
+    const char* longName;
+    char shortName;  // '\0' for none
+    e_OptionValue value;
+    const char* valueName;
+    const char* help;
+    bool (*apply)(CommandLine& commandLine, const std::string& value);
+};
+
+// A whole decimal number from 0 to max, without sign or spaces.
+bool ParseNumber(const std::string& text, unsigned long max, unsigned long& number) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != text.npos) {
+        return false;
+    }
+    number = std::strtoul(text.c_str(), nullptr, 10);
+    return number <= max;
+}
+
+bool ApplyFullscreen(CommandLine& commandLine, const std::string& value) {
+    unsigned long display = 0;
+    if (!value.empty() && !ParseNumber(value, 255, display)) {
+        return false;
+    }
+    commandLine.displayMode = static_cast<int>(display);
+    return true;
+}
+
+bool ApplySize(CommandLine& commandLine, const std::string& value) {
+    const size_t x = value.find('x');
+    unsigned long width = 0;
+    unsigned long height = 0;
+    if (x == value.npos || !ParseNumber(value.substr(0, x), 100000, width) ||
+        !ParseNumber(value.substr(x + 1), 100000, height) ||
+        !lumo::IsUsableWindowSize(static_cast<int>(width), static_cast<int>(height))) {
+        return false;
+    }
+    commandLine.width = static_cast<unsigned int>(width);
+    commandLine.height = static_cast<unsigned int>(height);
+    return true;
+}
+
+const std::vector<Option>& GetOptions() {
+    static const std::vector<Option> options{
+        {"help", 'h', VALUE_NONE, "", "show this help and exit",
+         [](CommandLine& c, const std::string&) {
+             c.showHelp = true;
+             return true;
+         }},
+        {"version", 'v', VALUE_NONE, "", "show the version and exit",
+         [](CommandLine& c, const std::string&) {
+             c.showVersion = true;
+             return true;
+         }},
+        {"fullscreen", '\0', VALUE_OPTIONAL, "DISPLAY",
+         "fill the screen of display DISPLAY (default 0)", ApplyFullscreen},
+        {"windowed", '\0', VALUE_NONE, "", "play in a window",
+         [](CommandLine& c, const std::string&) {
+             c.displayMode = -1;
+             return true;
+         }},
+        {"size", '\0', VALUE_REQUIRED, "WIDTHxHEIGHT", "window size in pixels, e.g. 1280x720",
+         ApplySize},
+        {"config", '\0', VALUE_REQUIRED, "PATH", "read and write the settings in the file PATH",
+         [](CommandLine& c, const std::string& value) {
+             c.configPath = value;
+             return true;
+         }},
+    };
+    return options;
+}
+
+const Option* FindOption(const std::string& argument, std::string& attachedValue,
+                         bool& hasAttachedValue) {
+    hasAttachedValue = false;
+    for (const Option& option : GetOptions()) {
+        const std::string longForm = std::string("--") + option.longName;
+        if (argument == longForm ||
+            (option.shortName != '\0' && argument == std::string("-") + option.shortName)) {
+            return &option;
+        }
+        if (argument.compare(0, longForm.size() + 1, longForm + "=") == 0) {
+            attachedValue = argument.substr(longForm.size() + 1);
+            hasAttachedValue = true;
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+// A value after an option that takes none, or a missing required one, is an error.
+std::string ApplyOption(const Option& option, const std::vector<std::string>& arguments,
+                        size_t& index, const std::string& attachedValue, bool hasAttachedValue,
+                        CommandLine& commandLine) {
+    const std::string name = std::string("--") + option.longName;
+    std::string value = attachedValue;
+    if (option.value == VALUE_NONE && hasAttachedValue) {
+        return "option " + name + " takes no value";
+    }
+    if (option.value == VALUE_REQUIRED && !hasAttachedValue) {
+        if (index + 1 >= arguments.size()) {
+            return "option " + name + " needs a value: " + option.valueName;
+        }
+        value = arguments[++index];
+    }
+    // "--config=" names nothing, which no option takes.
+    if ((hasAttachedValue && value.empty()) || !option.apply(commandLine, value)) {
+        return "bad value '" + value + "' for option " + name;
+    }
+    return "";
+}
+
+}  // namespace
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineParse parse;
+    for (size_t index = 0; index < arguments.size() && parse.error.empty(); ++index) {
+        const std::string& argument = arguments[index];
+        if (argument == "--") {
+            if (index + 1 < arguments.size()) {
+                parse.error = "unexpected argument '" + arguments[index + 1] + "'";
+            }
+            break;
+        }
+        std::string attachedValue;
+        bool hasAttachedValue = false;
+        const Option* option = FindOption(argument, attachedValue, hasAttachedValue);
+        if (option == nullptr) {
+            parse.error = argument.size() > 1 && argument[0] == '-'
+                              ? "unknown option '" + argument + "'"
+                              : "unexpected argument '" + argument + "'";
+            break;
+        }
+        parse.error = ApplyOption(*option, arguments, index, attachedValue, hasAttachedValue,
+                                  parse.commandLine);
+    }
+    return parse;
+}
+
+std::string GetUsage() {
+    std::string usage = "usage: pendra [OPTION]...\n";
+    for (const Option& option : GetOptions()) {
+        std::string form = option.shortName != '\0' ? std::string("  -") + option.shortName + ", "
+                                                    : std::string("      ");
+        form += std::string("--") + option.longName;
+        if (option.value == VALUE_OPTIONAL) {
+            form += std::string("[=") + option.valueName + "]";
+        } else if (option.value == VALUE_REQUIRED) {
+            form += std::string(" ") + option.valueName;
+        }
+        form.resize(std::max<size_t>(form.size() + 2, 30), ' ');
+        usage += form + option.help + "\n";
+    }
+    usage += "Alt+Enter or F11 switch between fullscreen and a window; F12 quits.\n";
+    return usage;
+}
+
+std::string GetVersionLine() {
+    return std::string("pendra ") + PENDRA_VERSION;
+}

@@ -1,0 +1,101 @@
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GoodCase {
+    std::vector<std::string> arguments;
+    bool help;
+    bool version;
+    std::optional<int> displayMode;
+    unsigned int width;  // 0: no size given
+    unsigned int height;
+    std::string configPath;
+};
+
+TEST(CommandLine, GoodArguments) {
+    const GoodCase cases[] = {
+        {{}, false, false, std::nullopt, 0, 0, ""},
+        {{"--help"}, true, false, std::nullopt, 0, 0, ""},
+        {{"-h"}, true, false, std::nullopt, 0, 0, ""},
+        {{"--version"}, false, true, std::nullopt, 0, 0, ""},
+        {{"-v"}, false, true, std::nullopt, 0, 0, ""},
+        {{"--fullscreen"}, false, false, 0, 0, 0, ""},
+        {{"--fullscreen=1"}, false, false, 1, 0, 0, ""},
+        {{"--windowed"}, false, false, -1, 0, 0, ""},
+        // The later of two modes wins, as GNU programs do.
+        {{"--fullscreen", "--windowed"}, false, false, -1, 0, 0, ""},
+        {{"--windowed", "--fullscreen=2"}, false, false, 2, 0, 0, ""},
+        {{"--size", "800x600"}, false, false, std::nullopt, 800, 600, ""},
+        {{"--size=1x16384"}, false, false, std::nullopt, 1, 16384, ""},
+        {{"--config", "my settings.cfg"}, false, false, std::nullopt, 0, 0, "my settings.cfg"},
+        {{"--config=a=b"}, false, false, std::nullopt, 0, 0, "a=b"},
+        {{"--config", "--windowed"}, false, false, std::nullopt, 0, 0, "--windowed"},
+        {{"--fullscreen", "--size", "640x360", "--"}, false, false, 0, 640, 360, ""},
+    };
+    for (const GoodCase& c : cases) {
+        const CommandLineParse parse = ParseCommandLine(c.arguments);
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        EXPECT_EQ("", parse.error);
+        EXPECT_EQ(c.help, parse.commandLine.showHelp);
+        EXPECT_EQ(c.version, parse.commandLine.showVersion);
+        EXPECT_EQ(c.displayMode, parse.commandLine.displayMode);
+        EXPECT_EQ(c.width, parse.commandLine.width.value_or(0));
+        EXPECT_EQ(c.height, parse.commandLine.height.value_or(0));
+        EXPECT_EQ(c.configPath, parse.commandLine.configPath);
+    }
+}
+
+TEST(CommandLine, BadArgumentsAreNamed) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--help=yes"}, "option --help takes no value"},
+        {{"--windowed=0"}, "option --windowed takes no value"},
+        {{"--size"}, "option --size needs a value: WIDTHxHEIGHT"},
+        {{"--config"}, "option --config needs a value: PATH"},
+        {{"--config="}, "bad value '' for option --config"},
+        {{"--size", "800"}, "bad value '800' for option --size"},
+        {{"--size", "800x"}, "bad value '800x' for option --size"},
+        {{"--size", "0x600"}, "bad value '0x600' for option --size"},
+        {{"--size", "16385x600"}, "bad value '16385x600' for option --size"},
+        {{"--size", "-800x600"}, "bad value '-800x600' for option --size"},
+        {{"--size", "8e2x600"}, "bad value '8e2x600' for option --size"},
+        {{"--size", "99999999999x1"}, "bad value '99999999999x1' for option --size"},
+        {{"--fullscreen=one"}, "bad value 'one' for option --fullscreen"},
+        {{"--fullscreen=-1"}, "bad value '-1' for option --fullscreen"},
+        {{"--fullscreen="}, "bad value '' for option --fullscreen"},
+        {{"game.sav"}, "unexpected argument 'game.sav'"},
+        {{"--", "--help"}, "unexpected argument '--help'"},
+        // The first problem is the one reported.
+        {{"--bogus", "--size", "1"}, "unknown option '--bogus'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.first));
+        EXPECT_EQ(c.second, ParseCommandLine(c.first).error);
+    }
+}
+
+TEST(CommandLine, UsageListsEveryOptionAndVersionNamesTheProgram) {
+    const std::string usage = GetUsage();
+    for (const char* option : {"-h, --help", "-v, --version", "--fullscreen[=DISPLAY]",
+                               "--windowed", "--size WIDTHxHEIGHT", "--config PATH"}) {
+        EXPECT_NE(std::string::npos, usage.find(option)) << option;
+    }
+    // "pendra X.Y.Z" and nothing after it.
+    unsigned int major = 0;
+    unsigned int minor = 0;
+    unsigned int patch = 0;
+    char extra = '\0';
+    EXPECT_EQ(3, std::sscanf(GetVersionLine().c_str(), "pendra %u.%u.%u%c", &major, &minor, &patch,
+                             &extra))
+        << GetVersionLine();
+}
+
+}  // namespace
