@@ -64,6 +64,53 @@ TEST(Game, PollEventsDropsKeyRepeats) {
     EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_s));
 }
 
+// A key pressed and released within one poll is held for exactly one physics step; one released
+// in a later poll goes at once, as before.
+TEST(Game, TapWithinOnePollLastsOnePhysicsStep) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    game.PollEvents();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    game.PollEvents();
+    EXPECT_TRUE(game.GetInput(0).buttons[game.GetInput(0).cancelButton]);
+    game.PollEvents();  // a frame without a physics step keeps the tap
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_ESCAPE));
+    game.StepPhysicsTime();
+    game.PostStepPhysicsTime();
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_ESCAPE));
+
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_s));
+    game.PollEvents();
+    game.StepPhysicsTime();
+    game.PostStepPhysicsTime();
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_s));  // held across the step
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_s));
+    game.PollEvents();
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_s));
+}
+
+TEST(Game, MouseClickWithinOnePollLastsOnePhysicsStep) {
+    TestGame game;
+    game.PollEvents();
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.x = 30;
+    event.button.y = 40;
+    PushSDLEvent(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    PushSDLEvent(event);
+    game.PollEvents();
+    EXPECT_TRUE(game.GetPointerInput().leftPressed);
+    EXPECT_EQ(Coordinate(30, 40), game.GetPointerInput().position);
+    game.PostStepPhysicsTime();
+    EXPECT_FALSE(game.GetPointerInput().leftPressed);
+}
+
 TEST(Game, F12QuitsAndIsRecorded) {
     TestGame game;
     game.GetKeyInput_nonconst().AddKeycodeToWatchlist(SDLK_F12);
