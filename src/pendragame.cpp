@@ -87,12 +87,21 @@ void PendraGame::StopCurrentState() {
 }
 
 void PendraGame::OnStepPhysicsTime() {
+    const bool wasPaused = currentState == STATE_SKIRMO && skirmo->IsPaused();
     if (currentState == STATE_SKIRMO) {
         skirmo->StepPhysicsTime();
     }
+    const bool pausedNow = currentState == STATE_SKIRMO && skirmo->IsPaused();
     const lumo::Input input = GetPlayer0Input();
-    gui->ProcessInput(_MENU_PLAYER, input, previousInput);
+    const lumo::PointerInput& pointer = GetPointerInput();
+    // The cancel press that paused the minigame must not also reach the in-game menu it opened,
+    // where it would resume at once.
+    if (wasPaused || !pausedNow) {
+        gui->ProcessInput(_MENU_PLAYER, input, previousInput);
+        gui->ProcessPointer(_MENU_PLAYER, pointer, previousPointer);
+    }
     previousInput = input;
+    previousPointer = pointer;
 }
 
 void PendraGame::OnStepGraphicsTime() {

@@ -45,7 +45,7 @@ public:
     // Ends the minigame when it runs; the application is then in no state.
     void StopCurrentState();
 
-    // The minigame's step first, then player 0's input to the Gui.
+    // The minigame's step first, then player 0's input and the mouse to the Gui.
     void OnStepPhysicsTime() override;
     // The minigame's frame first, then the Gui over it.
     void OnStepGraphicsTime() override;
@@ -66,6 +66,7 @@ private:
     std::unique_ptr<PendraPageFactory> pageFactory;
     // Player 0's input of the previous physics step.
     lumo::Input previousInput;
+    lumo::PointerInput previousPointer;
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
 };

@@ -58,6 +58,50 @@ public:
         OnStepPhysicsTime();
     }
 
+    // The mouse pointer, moved to window pixel (x, y) through the event poll; one physics step.
+    void MovePointer(int x, int y) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+        PollAndStep();
+    }
+    // The left button pressed and released at window pixel (x, y) within one event poll, then
+    // two physics steps: the press, then the release.
+    void ClickPointer(int x, int y) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            event.type = type;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&event);
+        }
+        PollAndStep();
+        OnStepPhysicsTime();
+    }
+    // Queues a press and a release of the key for the next event poll.
+    void PushKeyTap(SDL_Keycode keycode) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.key.keysym.sym = keycode;
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            event.type = type;
+            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&event);
+        }
+    }
+    // One event poll and one physics step, as the main loop runs them.
+    void PollAndStep() {
+        PollEvents();
+        OnStepPhysicsTime();
+        PostStepPhysicsTime();
+    }
+
     // The ids on the Gui's page path, oldest first.
     std::vector<unsigned int> GetPagePathIds() const {
         std::vector<unsigned int> ids;
