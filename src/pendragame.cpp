@@ -1,5 +1,7 @@
 #include "pendragame.h"
 
+#include <cstdio>
+
 #include "lumo/gui/gui.h"
 #include "lumo/gui/guistyle.h"
 #include "lumo/gui/page.h"
@@ -72,6 +74,7 @@ void PendraGame::StartSkirmo() {
     // itself after raising it.
     skirmo->stopSignal.connect([this] { StopCurrentState(); });
     skirmo->stopSignal.connect([this] { StartMainMenu(); });
+    skirmo->roundEndedSignal.connect([this](e_SkirmoRoundOutcome outcome) { OnRoundEnded(outcome); });
     currentState = STATE_SKIRMO;
 }
 
@@ -93,13 +96,15 @@ void PendraGame::OnStepPhysicsTime() {
     }
     const bool pausedNow = currentState == STATE_SKIRMO && skirmo->IsPaused();
     const lumo::Input input = GetPlayer0Input();
-    const lumo::PointerInput& pointer = GetPointerInput();
+    lumo::Input delivered = input;
     // The cancel press that paused the minigame must not also reach the in-game menu it opened,
-    // where it would resume at once.
-    if (wasPaused || !pausedNow) {
-        gui->ProcessInput(_MENU_PLAYER, input, previousInput);
-        gui->ProcessPointer(_MENU_PLAYER, pointer, previousPointer);
+    // where it would resume at once; the step's other buttons still do.
+    if (!wasPaused && pausedNow && delivered.cancelButton < delivered.buttons.size()) {
+        delivered.buttons[delivered.cancelButton] = false;
     }
+    gui->ProcessInput(_MENU_PLAYER, delivered, previousInput);
+    const lumo::PointerInput& pointer = GetPointerInput();
+    gui->ProcessPointer(_MENU_PLAYER, pointer, previousPointer);
     previousInput = input;
     previousPointer = pointer;
 }
@@ -125,6 +130,24 @@ lumo::Input PendraGame::GetPlayer0Input() const {
         input.CombineWith(GetInput(0));
     }
     return input;
+}
+
+void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {
+    if (outcome == ROUND_WON) {
+        ++roundsWon;
+    } else {
+        ++roundsLost;
+    }
+    printf("round %s (won %u, lost %u)\n", outcome == ROUND_WON ? "won" : "lost", roundsWon,
+           roundsLost);
+}
+
+unsigned int PendraGame::GetRoundsWon() const {
+    return roundsWon;
+}
+
+unsigned int PendraGame::GetRoundsLost() const {
+    return roundsLost;
 }
 
 lumo::gui::Gui* PendraGame::GetGui() const {

@@ -13,6 +13,7 @@ class Gui;
 }  // namespace lumo
 class PendraPageFactory;
 class SkirmoMinigame;
+enum e_SkirmoRoundOutcome : int;
 
 // What the application is running; 2 is not used.
 enum e_PendraGameState : int {
@@ -51,6 +52,13 @@ public:
     void OnStepGraphicsTime() override;
     void OnWindowResized(unsigned int width, unsigned int height) override;
 
+    // Counts the round in this session's tally and prints "round won (won W, lost L)" or
+    // "round lost (won W, lost L)" with the new counts. The running minigame reports to it.
+    void OnRoundEnded(e_SkirmoRoundOutcome outcome);
+    // Rounds won and lost since the program started.
+    unsigned int GetRoundsWon() const;
+    unsigned int GetRoundsLost() const;
+
     // Player 0's input for the menus: the keyboard, merged with the controller that
     // "input_player0_selectedcontroller" names while that controller slot exists.
     lumo::Input GetPlayer0Input() const;
@@ -69,6 +77,8 @@ private:
     lumo::PointerInput previousPointer;
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
+    unsigned int roundsWon = 0;
+    unsigned int roundsLost = 0;
 };
 
 #endif

@@ -165,11 +165,16 @@ void SkirmoMinigame::StepPhysicsTime() {
     stage->StepPhysicsTime();
     ApplyPhysicsToActors();
     if (IsAttackerWinningCondition()) {
-        ResetCharacters();
+        EndRound(ROUND_WON);
     }
     if (IsAttackerLosingCondition()) {
-        ResetCharacters();
+        EndRound(ROUND_LOST);
     }
+}
+
+void SkirmoMinigame::EndRound(e_SkirmoRoundOutcome outcome) {
+    ResetCharacters();
+    roundEndedSignal(outcome);
 }
 
 bool SkirmoMinigame::IsCancelPressEdge(const lumo::Input& input) const {

@@ -22,6 +22,9 @@ class SkirmoComputerCharacterController;
 class SkirmoPlayerCharacterController;
 class Stage;
 
+// How a round ended: the attacker reached the centre, or left the arena.
+enum e_SkirmoRoundOutcome : int { ROUND_WON = 0, ROUND_LOST = 1 };
+
 // Walking speed of a character at full input, m/s.
 const float _SKIRMO_PLAYERCHARACTER_MAX_VELOCITY = 10.0f;
 
@@ -78,6 +81,8 @@ public:
     float GetArenaRadius() const;
 
     boost::signals2::signal<void()> stopSignal;
+    // Raised once per round ending, after the characters were placed again.
+    boost::signals2::signal<void(e_SkirmoRoundOutcome)> roundEndedSignal;
 
 private:
     void CreateSystems();
@@ -88,6 +93,7 @@ private:
     void CreateCharacters();
     bool IsCancelPressEdge(const lumo::Input& input) const;
     void StepActors();
+    void EndRound(e_SkirmoRoundOutcome outcome);
 
     PendraGame* game;
     std::unique_ptr<Stage> stage;

@@ -257,3 +257,28 @@ TEST_F(SkirmoMinigameTest, StopSkirmoRaisesTheStopSignal) {
     minigame->StopSkirmo();
     EXPECT_EQ(raised, 1);
 }
+
+// Scripted places of the attacker and what one step then reports, once per ending.
+TEST_F(SkirmoMinigameTest, EachRoundEndingIsReportedOnceWithItsOutcome) {
+    std::vector<e_SkirmoRoundOutcome> reported;
+    minigame->roundEndedSignal.connect(
+        [&reported](e_SkirmoRoundOutcome outcome) { reported.push_back(outcome); });
+    const struct {
+        lumo::Vector2 position;
+        std::vector<e_SkirmoRoundOutcome> expected;
+    } cases[] = {
+        {lumo::Vector2(0.0f, 0.7499f), {ROUND_WON}},
+        {lumo::Vector2(16.001f, 0.0f), {ROUND_LOST}},
+        {lumo::Vector2(8.0f, 0.0f), {}},
+    };
+    for (const auto& c : cases) {
+        ParkDefenders();
+        Place(attacker, c.position);
+        reported.clear();
+        minigame->StepPhysicsTime();
+        EXPECT_EQ(c.expected, reported) << c.position;
+        reported.clear();
+        minigame->StepPhysicsTime();  // the characters were placed again: no second report
+        EXPECT_TRUE(reported.empty()) << c.position;
+    }
+}
