@@ -1,6 +1,10 @@
 #include "pendragame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "lumo/gui/gui.h"
 #include "lumo/gui/guistyle.h"
@@ -11,6 +15,8 @@
 namespace {
 
 const char* const _SELECTED_CONTROLLER_KEY = "input_player0_selectedcontroller";
+const char* const _AUDIO_VOLUME_KEY = "audio_volume";
+const int _DEFAULT_AUDIO_VOLUME = 80;
 const unsigned int _MENU_PLAYER = 0;
 
 lumo::gui::GuiStyle MakeGuiStyle() {
@@ -29,7 +35,35 @@ lumo::gui::GuiStyle MakeGuiStyle() {
     return style;
 }
 
+// Resource paths of the sounds, by e_PendraSound.
+const char* const _SOUND_FILES[] = {
+    "sfx/dash.wav",       "sfx/hit.wav",        "sfx/round_won.wav",
+    "sfx/round_lost.wav", "sfx/menu_focus.wav", "sfx/menu_press.wav",
+};
+
 }  // namespace
+
+int ReadAudioVolume(lumo::Properties& configuration) {
+    const std::string text = configuration.Get(_AUDIO_VOLUME_KEY, "");
+    int volume = _DEFAULT_AUDIO_VOLUME;
+    if (!text.empty()) {
+        char* end = nullptr;
+        const double value = strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || std::isnan(value)) {
+            printf("audio_volume \"%s\" is not a number, using %i\n", text.c_str(), volume);
+        } else {
+            volume = static_cast<int>(std::clamp(std::floor(value), 0.0, 100.0));
+            if (value < 0.0 || value > 100.0) {
+                printf("audio_volume %s is outside 0 to 100, using %i\n", text.c_str(), volume);
+            }
+        }
+    }
+    if (text != std::to_string(volume)) {
+        configuration.Set(_AUDIO_VOLUME_KEY, static_cast<float>(volume));
+        configuration.SaveCurrentFile();
+    }
+    return volume;
+}
 
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers) {
     if (configured <= 0 || static_cast<unsigned int>(configured) > numJoyControllers) {
@@ -46,6 +80,9 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(2, "res/fonts/bav_reg/BAVARG__.TTF", 8);
     CreateFont(3, "res/fonts/katahdin/KatahdinRound.otf", 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    audio = std::make_unique<lumo::Audio>();
+    audio->SetVolume(ReadAudioVolume(*GetConfiguration()));
+    LoadSounds();
     pageFactory = std::make_unique<PendraPageFactory>(this);
     gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeGuiStyle());
     StartMainMenu();
@@ -60,6 +97,21 @@ PendraGame::~PendraGame() {
     DeleteFont(1);
     DeleteFont(2);
     DeleteFont(3);
+    audio.reset();
+}
+
+void PendraGame::LoadSounds() {
+    for (int sound = SOUND_DASH; sound <= SOUND_MENU_PRESS; ++sound) {
+        audio->LoadSound(sound, _SOUND_FILES[sound]);
+    }
+}
+
+void PendraGame::PlaySound(e_PendraSound sound) {
+    audio->PlaySound(sound);
+}
+
+lumo::Audio* PendraGame::GetAudio() const {
+    return audio.get();
 }
 
 void PendraGame::StartMainMenu() {
@@ -138,6 +190,7 @@ void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {
     } else {
         ++roundsLost;
     }
+    PlaySound(outcome == ROUND_WON ? SOUND_ROUND_WON : SOUND_ROUND_LOST);
     printf("round %s (won %u, lost %u)\n", outcome == ROUND_WON ? "won" : "lost", roundsWon,
            roundsLost);
 }

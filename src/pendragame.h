@@ -3,8 +3,10 @@
 
 #include <memory>
 
+#include "lumo/audio.h"
 #include "lumo/game.h"
 #include "lumo/input.h"
+#include "lumo/properties.h"
 
 namespace lumo {
 namespace gui {
@@ -21,6 +23,21 @@ enum e_PendraGameState : int {
     STATE_MAINMENU = 1,
     STATE_SKIRMO = 3,
 };
+
+// The game's sound effects.
+enum e_PendraSound : int {
+    SOUND_DASH = 0,
+    SOUND_HIT = 1,
+    SOUND_ROUND_WON = 2,
+    SOUND_ROUND_LOST = 3,
+    SOUND_MENU_FOCUS = 4,
+    SOUND_MENU_PRESS = 5,
+};
+
+// The volume in percent from "audio_volume": 80 when absent, the nearest of 0 and 100 for a number
+// outside, 80 with a message for text that is no number. Writes the value used back to the
+// configuration file when the file did not hold exactly it.
+int ReadAudioVolume(lumo::Properties& configuration);
 
 // The player number (Game::GetInput) of the controller configured for player 0 when it names a
 // controller slot, otherwise 0: the keyboard alone.
@@ -63,6 +80,11 @@ public:
     // "input_player0_selectedcontroller" names while that controller slot exists.
     lumo::Input GetPlayer0Input() const;
 
+    // Plays the effect once, unless muted or without a sound device.
+    void PlaySound(e_PendraSound sound);
+    // Owned by the application; SetMuted silences the game.
+    lumo::Audio* GetAudio() const;
+
     // Owned by the application.
     lumo::gui::Gui* GetGui() const;
     // The running minigame, owned by the application; null when none runs.
@@ -70,6 +92,9 @@ public:
     e_PendraGameState GetCurrentState() const;
 
 private:
+    void LoadSounds();
+
+    std::unique_ptr<lumo::Audio> audio;
     std::unique_ptr<lumo::gui::Gui> gui;
     std::unique_ptr<PendraPageFactory> pageFactory;
     // Player 0's input of the previous physics step.

@@ -57,6 +57,7 @@ TEST(PendraGame, StartsWithItsResolutionFontsKeysAndConfiguration) {
         EXPECT_EQ(8, TTF_FontHeight(game.GetFont(2)));
         EXPECT_EQ(33u, game.GetKeyInput().watchlist.size());
         EXPECT_EQ(
+            "\"audio_volume\" \"80\"\n"
             "\"graphics_resolution_custom_height\" \"360\"\n"
             "\"graphics_resolution_custom_width\" \"640\"\n"
             "\"graphics_resolution_fullscreendisplay\" \"-1\"\n",
@@ -277,6 +278,38 @@ TEST(PendraGame, RoundEndingsAreCountedAndPrinted) {
     }
     EXPECT_EQ(1u, game.GetRoundsWon());
     EXPECT_EQ(2u, game.GetRoundsLost());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PendraGame, AudioVolumeIsReadClampedAndWrittenBack) {
+    const struct {
+        std::string stored;  // empty: no such line
+        int volume;
+        std::string saved;
+        bool message;
+    } cases[] = {
+        {"", 80, "80", false},       {"35", 35, "35", false},   {"0", 0, "0", false},
+        {"150", 100, "100", true},   {"-3", 0, "0", true},      {"loud", 80, "80", true},
+        {"80.0", 80, "80", false},   {"nan", 80, "80", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string path = folder.File("pendra.config");
+        std::ofstream(path) << (c.stored.empty() ? "" : "\"audio_volume\" \"" + c.stored + "\"\n");
+        lumo::Properties configuration;
+        configuration.LoadFile(path);
+        int volume = -1;
+        const std::string printed = PrintedBy([&] { volume = ReadAudioVolume(configuration); });
+        EXPECT_EQ(c.volume, volume) << c.stored;
+        EXPECT_EQ(c.message, !printed.empty()) << c.stored << ": " << printed;
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ("\"audio_volume\" \"" + c.saved + "\"\n", text.str()) << c.stored;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct PositionComponent;
 class RenderSystem;
 class SkirmoCharacterInteractionHandler;
 class SkirmoComputerCharacterController;
+class SkirmoHud;
 class SkirmoPlayerCharacterController;
 class Stage;
 
@@ -44,7 +45,8 @@ public:
     // One fixed physics step: the pause request, then, unless paused, the controllers, the
     // characters, the stage, drag and gravity, and the round-ending tests.
     void StepPhysicsTime();
-    // One frame: camera placement, character animation, then the stage's rendering.
+    // One frame: camera placement, character animation, the stage's rendering, then the
+    // heads-up lines.
     void StepGraphicsTime();
     // Context pixels.
     void OnWindowResized(unsigned int width, unsigned int height);
@@ -76,6 +78,11 @@ public:
     void StopSkirmo();
 
     // Owned by the minigame.
+    SkirmoHud* GetHud();
+    // The hint with the keys shows until the player first walks or dashes.
+    bool IsHintShown() const;
+
+    // Owned by the minigame.
     Stage* GetStage();
     // Metres.
     float GetArenaRadius() const;
@@ -94,6 +101,8 @@ private:
     bool IsCancelPressEdge(const lumo::Input& input) const;
     void StepActors();
     void EndRound(e_SkirmoRoundOutcome outcome);
+    void OnCharacterMoveStarted(const SkirmoCharacter& character, e_SkirmoMoveType type);
+    void UpdateHint();
 
     PendraGame* game;
     std::unique_ptr<Stage> stage;
@@ -112,6 +121,8 @@ private:
     PositionComponent* cameraPosition = nullptr;
     // Metres.
     float arenaRadius = 16.0f;
+    std::unique_ptr<SkirmoHud> hud;
+    bool hintShown = true;
 };
 
 // The internal picture height in pixels: the main viewport's height divided by the context
