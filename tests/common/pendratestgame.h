@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/tempfolder.h"
+#include "common/testgame.h"
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
 #include "lumo/gui/widgets/view.h"
@@ -71,29 +72,15 @@ public:
     // The left button pressed and released at window pixel (x, y) within one event poll, then
     // two physics steps: the press, then the release.
     void ClickPointer(int x, int y) {
-        SDL_Event event;
-        SDL_zero(event);
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.x = x;
-        event.button.y = y;
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            event.type = type;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
-        }
+        PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONDOWN, x, y));
+        PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONUP, x, y));
         PollAndStep();
         OnStepPhysicsTime();
     }
     // Queues a press and a release of the key for the next event poll.
     void PushKeyTap(SDL_Keycode keycode) {
-        SDL_Event event;
-        SDL_zero(event);
-        event.key.keysym.sym = keycode;
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            event.type = type;
-            event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            SDL_PushEvent(&event);
-        }
+        PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, keycode));
+        PushSDLEvent(MakeKeyEvent(SDL_KEYUP, keycode));
     }
     // One event poll and one physics step, as the main loop runs them.
     void PollAndStep() {

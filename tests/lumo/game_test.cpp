@@ -93,17 +93,8 @@ TEST(Game, TapWithinOnePollLastsOnePhysicsStep) {
 TEST(Game, MouseClickWithinOnePollLastsOnePhysicsStep) {
     TestGame game;
     game.PollEvents();
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.x = 30;
-    event.button.y = 40;
-    PushSDLEvent(event);
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    PushSDLEvent(event);
+    PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONDOWN, 30, 40));
+    PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONUP, 30, 40));
     game.PollEvents();
     EXPECT_TRUE(game.GetPointerInput().leftPressed);
     EXPECT_EQ(Coordinate(30, 40), game.GetPointerInput().position);

@@ -151,14 +151,7 @@ TEST(MainMenuPage, ClickOnSettingsOpensItAsTheKeyboardDoes) {
 
 TEST(MainMenuPage, HeldLeftButtonKeepsTheFocusOnThePressedButton) {
     PendraTestGame game;
-    SDL_Event event;
-    SDL_zero(event);
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.x = 320;
-    event.button.y = ButtonWindowY(2);
-    SDL_PushEvent(&event);
+    PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONDOWN, 320, ButtonWindowY(2)));
     game.PollAndStep();
     game.MovePointer(320, ButtonWindowY(0));
     const auto pressed = std::dynamic_pointer_cast<lumo::gui::Button>(game.GetFocussedView());

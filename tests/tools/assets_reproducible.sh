@@ -38,39 +38,33 @@ if ! "$generator" "$work/res" >"$work/log" 2>&1; then
     exit 1
 fi
 
-for entry in "${pictures[@]}"; do
-    read -r path size <<<"$entry"
-    generated="$work/res/$path"
-    committed="$repo/res/$path"
+# True when the generator wrote res/$1, said so, and the committed file is byte for byte the same.
+matches_generated() {
+    local path="$1" generated="$work/res/$1" committed="$repo/res/$1"
     if [[ ! -f "$generated" ]]; then
         fail "the generator did not write $path"
-        continue
+        return 1
     fi
     grep -qF "$generated" "$work/log" || fail "the generator wrote $path without saying so"
     if [[ ! -f "$committed" ]]; then
         fail "res/$path is not committed; run 'make assets'"
-        continue
+        return 1
     fi
     cmp -s "$generated" "$committed" ||
-        fail "res/$path differs from what the generator draws; run 'make assets' and commit it"
+        fail "res/$path differs from what the generator makes; run 'make assets' and commit it"
+}
+
+for entry in "${pictures[@]}"; do
+    read -r path size <<<"$entry"
+    committed="$repo/res/$path"
+    matches_generated "$path" || continue
     actual="$(identify -format '%wx%h' "$committed")"
     [[ "$actual" == "$size" ]] || fail "res/$path is $actual pixels, expected $size"
 done
 
 for path in "${sounds[@]}"; do
-    generated="$work/res/$path"
     committed="$repo/res/$path"
-    if [[ ! -f "$generated" ]]; then
-        fail "the generator did not write $path"
-        continue
-    fi
-    grep -qF "$generated" "$work/log" || fail "the generator wrote $path without saying so"
-    if [[ ! -f "$committed" ]]; then
-        fail "res/$path is not committed; run 'make assets'"
-        continue
-    fi
-    cmp -s "$generated" "$committed" ||
-        fail "res/$path differs from what the generator makes; run 'make assets' and commit it"
+    matches_generated "$path" || continue
     # RIFF/WAVE with a PCM format block: 1 channel, 16 bits a sample.
     header="$(od -A n -t x1 -j 20 -N 4 "$committed" | tr -d ' ')$(od -A n -t x1 -j 34 -N 2 "$committed" | tr -d ' ')"
     [[ "$(head -c 4 "$committed")" == "RIFF" && "$header" == "010001001000" ]] ||
