@@ -126,7 +126,8 @@ void PendraGame::StartSkirmo() {
     // itself after raising it.
     skirmo->stopSignal.connect([this] { StopCurrentState(); });
     skirmo->stopSignal.connect([this] { StartMainMenu(); });
-    skirmo->roundEndedSignal.connect([this](e_SkirmoRoundOutcome outcome) { OnRoundEnded(outcome); });
+    skirmo->roundEndedSignal.connect(
+        [this](e_SkirmoRoundOutcome outcome) { OnRoundEnded(outcome); });
     currentState = STATE_SKIRMO;
 }
 

@@ -291,9 +291,9 @@ TEST(PendraGame, AudioVolumeIsReadClampedAndWrittenBack) {
         std::string saved;
         bool message;
     } cases[] = {
-        {"", 80, "80", false},       {"35", 35, "35", false},   {"0", 0, "0", false},
-        {"150", 100, "100", true},   {"-3", 0, "0", true},      {"loud", 80, "80", true},
-        {"80.0", 80, "80", false},   {"nan", 80, "80", true},
+        {"", 80, "80", false},     {"35", 35, "35", false}, {"0", 0, "0", false},
+        {"150", 100, "100", true}, {"-3", 0, "0", true},    {"loud", 80, "80", true},
+        {"80.0", 80, "80", false}, {"nan", 80, "80", true},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -135,8 +135,9 @@ bool Game::HandleEvent(const SDL_Event& event) {
             HandleKeyUpEvent(event.key.keysym);
             return false;
         case SDL_MOUSEMOTION:
-            pointerInput.RecordMotion(Coordinate(static_cast<uint32_t>(std::max(0, event.motion.x)),
-                                                 static_cast<uint32_t>(std::max(0, event.motion.y))));
+            pointerInput.RecordMotion(
+                Coordinate(static_cast<uint32_t>(std::max(0, event.motion.x)),
+                           static_cast<uint32_t>(std::max(0, event.motion.y))));
             return false;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

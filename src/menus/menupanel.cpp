@@ -21,15 +21,15 @@ std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(PendraGame* game, lumo::
                                                           _MENU_FONT_ID);
     // A weak pointer: the button owns the slot.
     std::weak_ptr<lumo::gui::View> self = button;
-    button->activityChangedSignal.connect(
-        [game, gui, self](lumo::gui::e_ButtonActivityState from, lumo::gui::e_ButtonActivityState to) {
-            if (to == lumo::gui::BUTTON_PRESSED) {
-                game->PlaySound(SOUND_MENU_PRESS);
-            } else if (from == lumo::gui::BUTTON_IDLE && to == lumo::gui::BUTTON_FOCUSSED &&
-                       gui->IsFocussed(self.lock())) {
-                game->PlaySound(SOUND_MENU_FOCUS);
-            }
-        });
+    button->activityChangedSignal.connect([game, gui, self](lumo::gui::e_ButtonActivityState from,
+                                                            lumo::gui::e_ButtonActivityState to) {
+        if (to == lumo::gui::BUTTON_PRESSED) {
+            game->PlaySound(SOUND_MENU_PRESS);
+        } else if (from == lumo::gui::BUTTON_IDLE && to == lumo::gui::BUTTON_FOCUSSED &&
+                   gui->IsFocussed(self.lock())) {
+            game->PlaySound(SOUND_MENU_FOCUS);
+        }
+    });
     return button;
 }
 

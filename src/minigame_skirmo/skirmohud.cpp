@@ -41,9 +41,9 @@ void SkirmoHud::SetTally(unsigned int won, unsigned int lost) {
     }
     tallyWon = won;
     tallyLost = lost;
-    tally = std::make_unique<Line>(
-        game, fontId, "Won " + std::to_string(won) + "  Lost " + std::to_string(lost),
-        _TALLY_COLOR);
+    tally = std::make_unique<Line>(game, fontId,
+                                   "Won " + std::to_string(won) + "  Lost " + std::to_string(lost),
+                                   _TALLY_COLOR);
 }
 
 void SkirmoHud::ShowBanner(const std::string& text, const std::array<float, 3>& color,

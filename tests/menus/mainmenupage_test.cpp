@@ -123,8 +123,8 @@ TEST(MainMenuPage, PointerOverAButtonFocusesItAndElsewhereChangesNothing) {
         int focussedIndex;
     } moves[] = {
         {320, ButtonWindowY(2), 2},
-        {320, 2 * 31, 2},   // the panel's margin above the first button
-        {10, 10, 2},        // outside the panel
+        {320, 2 * 31, 2},  // the panel's margin above the first button
+        {10, 10, 2},       // outside the panel
         {320, ButtonWindowY(1), 1},
         {2 * 71, ButtonWindowY(0), 1},  // the panel's left margin
         {2 * 72, ButtonWindowY(0), 0},  // the button's left edge

@@ -42,7 +42,6 @@ TEST_F(SkirmoIngameMenuTest, PauseOpensTheMenuLinkedToTheMinigame) {
               menu->GetRoot()->GetSelectedView()->GetRectangle());
     EXPECT_EQ(lumo::SignedCoordinate(2, 2), game.GetFocussedView()->GetPosition());
     EXPECT_EQ(STATE_SKIRMO, game.GetCurrentState());
-
 }
 
 // Escape on the menu does what "Resume game" does, with the same console lines; it neither pauses

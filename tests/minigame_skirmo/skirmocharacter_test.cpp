@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lumo/animatedsprite.h"
 #include "minigame_skirmo/skirmodashmove.h"
@@ -168,7 +168,8 @@ TEST_F(SkirmoCharacterTest, StartedDashesAndHurtMovesAreReportedOnce) {
     game.RunUntilPhysicsTime(1208);
     auto character = MakeCharacter(lumo::Vector2(0.0f, 0.0f));
     std::vector<e_SkirmoMoveType> started;
-    character->moveStartedSignal.connect([&started](e_SkirmoMoveType type) { started.push_back(type); });
+    character->moveStartedSignal.connect(
+        [&started](e_SkirmoMoveType type) { started.push_back(type); });
     character->RequestWalkMove(lumo::Vector2(1.0f, 0.0f));
     character->RequestDashMove(lumo::Vector2(0.0f, 1.0f));
     character->RequestDashMove(lumo::Vector2(0.0f, 1.0f));  // refused: dashing already

@@ -31,7 +31,8 @@ Samples Render(double duration_s, const std::function<double(double)>& signal) {
     const int count = static_cast<int>(duration_s * _SFX_SAMPLE_RATE_HZ);
     Samples samples(count);
     for (int i = 0; i < count; ++i) {
-        const double value = std::fmax(-1.0, std::fmin(1.0, signal(double(i) / _SFX_SAMPLE_RATE_HZ)));
+        const double value =
+            std::fmax(-1.0, std::fmin(1.0, signal(double(i) / _SFX_SAMPLE_RATE_HZ)));
         samples[i] = static_cast<int16_t>(std::lround(value * _PEAK * 32767.0));
     }
     return samples;
