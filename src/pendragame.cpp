@@ -43,7 +43,7 @@ const char* const _SOUND_FILES[] = {
 
 }  // namespace
 
-int ReadAudioVolume(lumo::Properties& configuration) {
+int ReadAudioVolume(const lumo::Properties& configuration) {
     const std::string text = configuration.Get(_AUDIO_VOLUME_KEY, "");
     int volume = _DEFAULT_AUDIO_VOLUME;
     if (!text.empty()) {
@@ -57,10 +57,6 @@ int ReadAudioVolume(lumo::Properties& configuration) {
                 printf("audio_volume %s is outside 0 to 100, using %i\n", text.c_str(), volume);
             }
         }
-    }
-    if (text != std::to_string(volume)) {
-        configuration.Set(_AUDIO_VOLUME_KEY, static_cast<float>(volume));
-        configuration.SaveCurrentFile();
     }
     return volume;
 }
@@ -81,7 +77,7 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(3, "res/fonts/katahdin/KatahdinRound.otf", 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
     audio = std::make_unique<lumo::Audio>();
-    audio->SetVolume(ReadAudioVolume(*GetConfiguration()));
+    audio->SetVolume(ReadAudioVolume(*GetConfiguration_const()));
     LoadSounds();
     pageFactory = std::make_unique<PendraPageFactory>(this);
     gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeGuiStyle());

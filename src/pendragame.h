@@ -34,10 +34,10 @@ enum e_PendraSound : int {
     SOUND_MENU_PRESS = 5,
 };
 
-// The volume in percent from "audio_volume": 80 when absent, the nearest of 0 and 100 for a number
-// outside, 80 with a message for text that is no number. Writes the value used back to the
-// configuration file when the file did not hold exactly it.
-int ReadAudioVolume(lumo::Properties& configuration);
+// The volume in percent from "audio_volume": 80 when absent, the nearer of 0 and 100 (with a
+// message) for a number outside, the floor of a fraction, 80 with a message for text that is no
+// number. Like the selected controller, the key is only read, never written.
+int ReadAudioVolume(const lumo::Properties& configuration);
 
 // The player number (Game::GetInput) of the controller configured for player 0 when it names a
 // controller slot, otherwise 0: the keyboard alone.

@@ -57,7 +57,6 @@ TEST(PendraGame, StartsWithItsResolutionFontsKeysAndConfiguration) {
         EXPECT_EQ(8, TTF_FontHeight(game.GetFont(2)));
         EXPECT_EQ(33u, game.GetKeyInput().watchlist.size());
         EXPECT_EQ(
-            "\"audio_volume\" \"80\"\n"
             "\"graphics_resolution_custom_height\" \"360\"\n"
             "\"graphics_resolution_custom_width\" \"640\"\n"
             "\"graphics_resolution_fullscreendisplay\" \"-1\"\n",
@@ -284,31 +283,25 @@ TEST(PendraGame, RoundEndingsAreCountedAndPrinted) {
 
 namespace {
 
-TEST(PendraGame, AudioVolumeIsReadClampedAndWrittenBack) {
+TEST(PendraGame, AudioVolumeIsReadAndClamped) {
     const struct {
-        std::string stored;  // empty: no such line
+        const char* stored;  // null: no such key
         int volume;
-        std::string saved;
         bool message;
     } cases[] = {
-        {"", 80, "80", false},     {"35", 35, "35", false}, {"0", 0, "0", false},
-        {"150", 100, "100", true}, {"-3", 0, "0", true},    {"loud", 80, "80", true},
-        {"80.0", 80, "80", false}, {"nan", 80, "80", true},
+        {nullptr, 80, false}, {"35", 35, false},  {"0", 0, false},     {"150", 100, true},
+        {"-3", 0, true},      {"loud", 80, true}, {"80.5", 80, false}, {"nan", 80, true},
     };
     for (const auto& c : cases) {
-        TempFolder folder;
-        const std::string path = folder.File("pendra.config");
-        std::ofstream(path) << (c.stored.empty() ? "" : "\"audio_volume\" \"" + c.stored + "\"\n");
         lumo::Properties configuration;
-        configuration.LoadFile(path);
+        if (c.stored != nullptr) {
+            configuration.Set("audio_volume", std::string(c.stored));
+        }
         int volume = -1;
         const std::string printed = PrintedBy([&] { volume = ReadAudioVolume(configuration); });
-        EXPECT_EQ(c.volume, volume) << c.stored;
-        EXPECT_EQ(c.message, !printed.empty()) << c.stored << ": " << printed;
-        std::ifstream file(path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ("\"audio_volume\" \"" + c.saved + "\"\n", text.str()) << c.stored;
+        const std::string name = c.stored == nullptr ? "absent" : c.stored;
+        EXPECT_EQ(c.volume, volume) << name;
+        EXPECT_EQ(c.message, !printed.empty()) << name << ": " << printed;
     }
 }
 

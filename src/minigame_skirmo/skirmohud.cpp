@@ -70,7 +70,8 @@ void SkirmoHud::StepPhysicsTime(unsigned int step_ms) {
 void SkirmoHud::Draw() {
     const int width = game->GetInternalSize().x;
     const int height = game->GetInternalSize().y;
-    DrawLine(*tally, lumo::SignedCoordinate(_EDGE_MARGIN, _EDGE_MARGIN));
+    const int tallyLeft = width - _EDGE_MARGIN - static_cast<int>(tally->sprite.GetWidth());
+    DrawLine(*tally, lumo::SignedCoordinate(tallyLeft, _EDGE_MARGIN));
     if (banner) {
         DrawLine(*banner, CentredAt(*banner, width / 2, _BANNER_TOP));
     }

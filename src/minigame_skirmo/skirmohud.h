@@ -13,7 +13,7 @@ class Sprite;
 }  // namespace lumo
 
 // The arena's heads-up lines in the internal picture, in a pixel font, each on a dark
-// see-through strip: the session's rounds at the top left, a banner in the middle for a while
+// see-through strip: the session's rounds at the top right, a banner in the middle for a while
 // after a round ends, and a hint line at the bottom. None of them takes input.
 class SkirmoHud {
 public:

@@ -60,7 +60,8 @@ window_shot "$WORK/running.png"
 [ "$(compare -metric AE "$SHOT" "$WORK/running.png" null: 2>&1 | cut -d' ' -f1)" -gt 0 ] ||
     fail "the arena stands still after Escape on the in-game menu"
 
-send_keys "$WINDOW" F12
+# Closing the window needs no X call after the program has gone.
+close_window "$WINDOW"
 wait_for_exit 10
-[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the program with status $EXIT_STATUS"
+[ "$EXIT_STATUS" -eq 0 ] || fail "closing the window ended the program with status $EXIT_STATUS"
 echo "PASS"

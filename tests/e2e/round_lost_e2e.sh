@@ -13,7 +13,8 @@ first="$(grep -m 1 '^round ' "$LOG")"
 [ "$(grep -c '^no audio device, playing without sound: ' "$LOG")" -eq 1 ] ||
     fail "no single line about the missing audio device"
 
-send_keys "$WINDOW" F12
+# Closing the window needs no X call after the program has gone.
+close_window "$WINDOW"
 wait_for_exit 10
-[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the program with status $EXIT_STATUS"
+[ "$EXIT_STATUS" -eq 0 ] || fail "closing the window ended the program with status $EXIT_STATUS"
 echo "PASS"

@@ -21,7 +21,8 @@ after="$(stat -c %s "$AUDIO")"
 loud="$(tail -c +"$((before + 1))" "$AUDIO" | head -c "$((after - before))" | tr -d '\000' | wc -c)"
 [ "$loud" -gt 0 ] || fail "the $((after - before)) bytes written after the dash are silent"
 
-send_keys "$WINDOW" F12
+# Closing the window needs no X call after the program has gone.
+close_window "$WINDOW"
 wait_for_exit 10
-[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the program with status $EXIT_STATUS"
+[ "$EXIT_STATUS" -eq 0 ] || fail "closing the window ended the program with status $EXIT_STATUS"
 echo "PASS"
