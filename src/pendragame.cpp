@@ -1,5 +1,11 @@
 #include "pendragame.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
 #include "lumo/resourcefolder.h"
@@ -13,9 +19,35 @@ const char* const _PENDRA_RESOURCE_PROBE = "fonts/unifont.ttf";
 namespace {
 
 const char* const _SELECTED_CONTROLLER_KEY = "input_player0_selectedcontroller";
+const char* const _AUDIO_VOLUME_KEY = "audio_volume";
+const int _DEFAULT_AUDIO_VOLUME = 80;
 const unsigned int _MENU_PLAYER = 0;
 
+// Resource paths of the sounds, by e_PendraSound.
+const char* const _SOUND_FILES[] = {
+    "sfx/dash.wav",       "sfx/hit.wav",        "sfx/round_won.wav",
+    "sfx/round_lost.wav", "sfx/menu_focus.wav", "sfx/menu_press.wav",
+};
+
 }  // namespace
+
+int ReadAudioVolume(const lumo::Properties& configuration) {
+    const std::string text = configuration.Get(_AUDIO_VOLUME_KEY, "");
+    int volume = _DEFAULT_AUDIO_VOLUME;
+    if (!text.empty()) {
+        char* end = nullptr;
+        const double value = strtod(text.c_str(), &end);
+        if (end == text.c_str() || *end != '\0' || std::isnan(value)) {
+            printf("audio_volume \"%s\" is not a number, using %i\n", text.c_str(), volume);
+        } else {
+            volume = static_cast<int>(std::clamp(std::floor(value), 0.0, 100.0));
+            if (value < 0.0 || value > 100.0) {
+                printf("audio_volume %s is outside 0 to 100, using %i\n", text.c_str(), volume);
+            }
+        }
+    }
+    return volume;
+}
 
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers) {
     if (configured <= 0 || static_cast<unsigned int>(configured) > numJoyControllers) {
@@ -33,6 +65,9 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
     CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    audio = std::make_unique<lumo::Audio>();
+    audio->SetVolume(ReadAudioVolume(*GetConfiguration_const()));
+    LoadSounds();
     pageFactory = std::make_unique<PendraPageFactory>(this);
     gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeMenuStyle());
     StartMainMenu();
@@ -47,6 +82,21 @@ PendraGame::~PendraGame() {
     DeleteFont(1);
     DeleteFont(_MENU_FONT_ID);
     DeleteFont(3);
+    audio.reset();
+}
+
+void PendraGame::LoadSounds() {
+    for (int sound = SOUND_DASH; sound <= SOUND_MENU_PRESS; ++sound) {
+        audio->LoadSound(sound, _SOUND_FILES[sound]);
+    }
+}
+
+void PendraGame::PlaySound(e_PendraSound sound) {
+    audio->PlaySound(sound);
+}
+
+lumo::Audio* PendraGame::GetAudio() const {
+    return audio.get();
 }
 
 void PendraGame::StartMainMenu() {
@@ -61,6 +111,8 @@ void PendraGame::StartSkirmo() {
     // itself after raising it.
     skirmo->stopSignal.connect([this] { StopCurrentState(); });
     skirmo->stopSignal.connect([this] { StartMainMenu(); });
+    skirmo->roundEndedSignal.connect(
+        [this](e_SkirmoRoundOutcome outcome) { OnRoundEnded(outcome); });
     currentState = STATE_SKIRMO;
 }
 
@@ -76,12 +128,23 @@ void PendraGame::StopCurrentState() {
 }
 
 void PendraGame::OnStepPhysicsTime() {
+    const bool wasPaused = currentState == STATE_SKIRMO && skirmo->IsPaused();
     if (currentState == STATE_SKIRMO) {
         skirmo->StepPhysicsTime();
     }
+    const bool pausedNow = currentState == STATE_SKIRMO && skirmo->IsPaused();
     const lumo::Input input = GetPlayer0Input();
-    gui->ProcessInput(_MENU_PLAYER, input, previousInput);
+    lumo::Input delivered = input;
+    // The cancel press that paused the minigame must not also reach the in-game menu it opened,
+    // where it would resume at once; the step's other buttons still do.
+    if (!wasPaused && pausedNow && delivered.cancelButton < delivered.buttons.size()) {
+        delivered.buttons[delivered.cancelButton] = false;
+    }
+    gui->ProcessInput(_MENU_PLAYER, delivered, previousInput);
+    const lumo::PointerInput& pointer = GetPointerInput();
+    gui->ProcessPointer(_MENU_PLAYER, pointer, previousPointer);
     previousInput = input;
+    previousPointer = pointer;
 }
 
 void PendraGame::OnStepGraphicsTime() {
@@ -105,6 +168,25 @@ lumo::Input PendraGame::GetPlayer0Input() const {
         input.CombineWith(GetInput(0));
     }
     return input;
+}
+
+void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {
+    if (outcome == ROUND_WON) {
+        ++roundsWon;
+    } else {
+        ++roundsLost;
+    }
+    PlaySound(outcome == ROUND_WON ? SOUND_ROUND_WON : SOUND_ROUND_LOST);
+    printf("round %s (won %u, lost %u)\n", outcome == ROUND_WON ? "won" : "lost", roundsWon,
+           roundsLost);
+}
+
+unsigned int PendraGame::GetRoundsWon() const {
+    return roundsWon;
+}
+
+unsigned int PendraGame::GetRoundsLost() const {
+    return roundsLost;
 }
 
 lumo::gui::Gui* PendraGame::GetGui() const {

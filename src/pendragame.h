@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "lumo/audio.h"
 #include "lumo/game.h"
 #include "lumo/input.h"
+#include "lumo/properties.h"
 
 namespace lumo {
 namespace gui {
@@ -14,6 +16,7 @@ class Gui;
 }  // namespace lumo
 class PendraPageFactory;
 class SkirmoMinigame;
+enum e_SkirmoRoundOutcome : int;
 
 // What the application is running; 2 is not used.
 enum e_PendraGameState : int {
@@ -21,6 +24,21 @@ enum e_PendraGameState : int {
     STATE_MAINMENU = 1,
     STATE_SKIRMO = 3,
 };
+
+// The game's sound effects.
+enum e_PendraSound : int {
+    SOUND_DASH = 0,
+    SOUND_HIT = 1,
+    SOUND_ROUND_WON = 2,
+    SOUND_ROUND_LOST = 3,
+    SOUND_MENU_FOCUS = 4,
+    SOUND_MENU_PRESS = 5,
+};
+
+// The volume in percent from "audio_volume": 80 when absent, the nearer of 0 and 100 (with a
+// message) for a number outside, the floor of a fraction, 80 with a message for text that is no
+// number. Like the selected controller, the key is only read, never written.
+int ReadAudioVolume(const lumo::Properties& configuration);
 
 // The player number (Game::GetInput) of the controller configured for player 0 when it names a
 // controller slot, otherwise 0: the keyboard alone.
@@ -52,15 +70,27 @@ public:
     // Ends the minigame when it runs; the application is then in no state.
     void StopCurrentState();
 
-    // The minigame's step first, then player 0's input to the Gui.
+    // The minigame's step first, then player 0's input and the mouse to the Gui.
     void OnStepPhysicsTime() override;
     // The minigame's frame first, then the Gui over it.
     void OnStepGraphicsTime() override;
     void OnWindowResized(unsigned int width, unsigned int height) override;
 
+    // Counts the round in this session's tally and prints "round won (won W, lost L)" or
+    // "round lost (won W, lost L)" with the new counts. The running minigame reports to it.
+    void OnRoundEnded(e_SkirmoRoundOutcome outcome);
+    // Rounds won and lost since the program started.
+    unsigned int GetRoundsWon() const;
+    unsigned int GetRoundsLost() const;
+
     // Player 0's input for the menus: the keyboard, merged with the controller that
     // "input_player0_selectedcontroller" names while that controller slot exists.
     lumo::Input GetPlayer0Input() const;
+
+    // Plays the effect once, unless muted or without a sound device.
+    void PlaySound(e_PendraSound sound);
+    // Owned by the application; SetMuted silences the game.
+    lumo::Audio* GetAudio() const;
 
     // Owned by the application.
     lumo::gui::Gui* GetGui() const;
@@ -69,12 +99,18 @@ public:
     e_PendraGameState GetCurrentState() const;
 
 private:
+    void LoadSounds();
+
+    std::unique_ptr<lumo::Audio> audio;
     std::unique_ptr<lumo::gui::Gui> gui;
     std::unique_ptr<PendraPageFactory> pageFactory;
     // Player 0's input of the previous physics step.
     lumo::Input previousInput;
+    lumo::PointerInput previousPointer;
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
+    unsigned int roundsWon = 0;
+    unsigned int roundsLost = 0;
 };
 
 #endif

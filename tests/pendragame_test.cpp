@@ -18,6 +18,8 @@
 #include "menus/mainmenupage.h"
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
+#include "world/components.h"
+#include "world/entity.h"
 
 namespace {
 
@@ -249,6 +251,58 @@ TEST_F(PendraGameControllerTest, ConfiguredControllerAndKeyboardBothDriveTheMenu
     EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
     game.TapKey(SDLK_RETURN);
     EXPECT_EQ(Ids({0}), game.GetPagePathIds());
+}
+
+}  // namespace
+
+namespace {
+
+// The minigame reports each ending; the application counts it and prints one line.
+TEST(PendraGame, RoundEndingsAreCountedAndPrinted) {
+    PendraTestGame game;
+    game.TapKey(SDLK_RETURN);
+    SkirmoCharacter* attacker = game.GetSkirmo()->GetCharacters(TEAM_ATTACKER).at(0);
+    auto* place = attacker->GetEntity()->GetComponentIfExists<PositionComponent>();
+    const struct {
+        lumo::Vector2 position;
+        const char* printed;
+    } cases[] = {
+        {lumo::Vector2(0.7499f, 0.0f), "round won (won 1, lost 0)\n"},
+        {lumo::Vector2(0.0f, -16.001f), "round lost (won 1, lost 1)\n"},
+        {lumo::Vector2(-16.001f, 0.0f), "round lost (won 1, lost 2)\n"},
+    };
+    for (const auto& c : cases) {
+        place->position = c.position;
+        EXPECT_EQ(c.printed, PrintedBy([&] { game.OnStepPhysicsTime(); })) << c.position;
+    }
+    EXPECT_EQ(1u, game.GetRoundsWon());
+    EXPECT_EQ(2u, game.GetRoundsLost());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PendraGame, AudioVolumeIsReadAndClamped) {
+    const struct {
+        const char* stored;  // null: no such key
+        int volume;
+        bool message;
+    } cases[] = {
+        {nullptr, 80, false}, {"35", 35, false},  {"0", 0, false},     {"150", 100, true},
+        {"-3", 0, true},      {"loud", 80, true}, {"80.5", 80, false}, {"nan", 80, true},
+    };
+    for (const auto& c : cases) {
+        lumo::Properties configuration;
+        if (c.stored != nullptr) {
+            configuration.Set("audio_volume", std::string(c.stored));
+        }
+        int volume = -1;
+        const std::string printed = PrintedBy([&] { volume = ReadAudioVolume(configuration); });
+        const std::string name = c.stored == nullptr ? "absent" : c.stored;
+        EXPECT_EQ(c.volume, volume) << name;
+        EXPECT_EQ(c.message, !printed.empty()) << name << ": " << printed;
+    }
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ struct SignedRectangle {
         return SignedRectangle(position + offset, size);
     }
 
+    // Includes the top and left edges, excludes the bottom and right ones.
+    bool Contains(const SignedCoordinate& point) const {
+        return point.x >= position.x && point.y >= position.y && point.x < position.x + size.x &&
+               point.y < position.y + size.y;
+    }
+
     bool operator==(const SignedRectangle& other) const {
         return position == other.position && size == other.size;
     }

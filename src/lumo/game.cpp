@@ -1,5 +1,6 @@
 #include "lumo/game.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -114,6 +115,9 @@ void Game::RunPhysicsStep() {
 
 bool Game::PollEvents() {
     bool quit = false;
+    keysPressedThisPoll.clear();
+    joyButtonsPressedThisPoll.clear();
+    leftPressedThisPoll = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         // A quit does not stop the draining: the remaining events still reach the input state.
@@ -135,9 +139,19 @@ bool Game::HandleEvent(const SDL_Event& event) {
                 return false;
             }
             ProcessKeyDownEvent(event.key.keysym);
+            keysPressedThisPoll.insert(event.key.keysym.sym);
             return event.key.keysym.sym == SDLK_F12;
         case SDL_KEYUP:
-            ProcessKeyUpEvent(event.key.keysym);
+            HandleKeyUpEvent(event.key.keysym);
+            return false;
+        case SDL_MOUSEMOTION:
+            pointerInput.RecordMotion(
+                Coordinate(static_cast<uint32_t>(std::max(0, event.motion.x)),
+                           static_cast<uint32_t>(std::max(0, event.motion.y))));
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleMouseButtonEvent(event.button);
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -149,6 +163,42 @@ bool Game::HandleEvent(const SDL_Event& event) {
             HandleJoyControllerEvent(event);
             return false;
     }
+}
+
+void Game::HandleKeyUpEvent(const SDL_Keysym& keysym) {
+    if (keysPressedThisPoll.count(keysym.sym) != 0) {
+        keyInput.DeferSDLKeyUp(keysym);
+    } else {
+        ProcessKeyUpEvent(keysym);
+    }
+}
+
+void Game::HandleMouseButtonEvent(const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const Coordinate position(static_cast<uint32_t>(std::max(0, event.x)),
+                              static_cast<uint32_t>(std::max(0, event.y)));
+    if (event.state == SDL_PRESSED) {
+        pointerInput.RecordLeftButton(true, position);
+        leftPressedThisPoll = true;
+    } else if (leftPressedThisPoll) {
+        pointerInput.DeferLeftRelease(position);
+    } else {
+        pointerInput.RecordLeftButton(false, position);
+    }
+}
+
+void Game::ApplyDeferredReleases() {
+    keyInput.ApplyDeferredReleases();
+    for (JoyInput& joyInput : joyInputs) {
+        joyInput.ApplyDeferredReleases();
+    }
+    pointerInput.ApplyDeferredRelease();
+}
+
+const PointerInput& Game::GetPointerInput() const {
+    return pointerInput;
 }
 
 void Game::TriggerExitEvent() {
@@ -168,6 +218,7 @@ void Game::StepPhysicsTime() {
 
 void Game::PostStepPhysicsTime() {
     OnPostStepPhysicsTime();
+    ApplyDeferredReleases();
 }
 
 void Game::StepGraphicsTime() {

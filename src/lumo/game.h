@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "lumo/coordinate.h"
 #include "lumo/input.h"
+#include "lumo/pointerinput.h"
 #include "lumo/properties.h"
 #include "lumo/sdlcontext.h"
 #include "lumo/viewport.h"
@@ -56,7 +58,9 @@ public:
 
     // The main loop; returns after the frame in which a quit was seen.
     void Run();
-    // Drains the SDL event queue into the input and window state; true when a quit was seen.
+    // Drains the SDL event queue into the input and window state; true when a quit was seen. A
+    // key, controller button or left mouse button pressed and released within one poll stays
+    // pressed until the next physics step has run.
     bool PollEvents();
     // Queues an SDL_QUIT that the next PollEvents sees.
     void TriggerExitEvent();
@@ -67,6 +71,7 @@ public:
     // Callers that own their clock (tests, tools) drive the game through it without Run.
     void RunPhysicsStep();
     void StepPhysicsTime();
+    // Also lets go of the taps that the step has now seen.
     void PostStepPhysicsTime();
     void StepGraphicsTime();
     unsigned int GetPhysicsTimeStep_ms() const;
@@ -145,12 +150,18 @@ public:
     // Button ids above 15 are ignored.
     void ProcessJoyControllerButtonEvent(unsigned int joyControllerIndex, unsigned int buttonID,
                                          bool pressed);
+    // The mouse over the window, in context pixels.
+    const PointerInput& GetPointerInput() const;
 
 private:
     void StartSDL(const std::string& windowTitle, int width, int height, bool vsync);
     void ApplyConfiguredDisplayMode(unsigned int width, unsigned int height);
     void RunDuePhysicsSteps(uint32_t now_ms);
     bool HandleEvent(const SDL_Event& event);
+    void HandleKeyUpEvent(const SDL_Keysym& keysym);
+    void HandleMouseButtonEvent(const SDL_MouseButtonEvent& event);
+    void HandleJoyControllerButtonEvent(const SDL_ControllerButtonEvent& event);
+    void ApplyDeferredReleases();
     ViewportMapping GetViewportMapping() const;
 
     void OpenJoyControllers();
@@ -184,6 +195,12 @@ private:
     // SDL reports controller events by instance id, which after a re-plug no longer matches a
     // position in joyControllers.
     std::map<SDL_JoystickID, unsigned int> joyControllerSlots;
+    PointerInput pointerInput;
+    // What went down during the current event poll, so that a release in the same poll is held
+    // back for one physics step.
+    std::set<SDL_Keycode> keysPressedThisPoll;
+    std::set<std::pair<unsigned int, unsigned int>> joyButtonsPressedThisPoll;  // slot, button
+    bool leftPressedThisPoll = false;
 };
 
 }  // namespace lumo

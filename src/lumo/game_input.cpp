@@ -94,17 +94,28 @@ void Game::HandleJoyControllerEvent(const SDL_Event& event) {
             return;
         }
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP: {
-            const int slot = FindJoyControllerSlot(event.cbutton.which);
-            if (slot >= 0) {
-                ProcessJoyControllerButtonEvent(static_cast<unsigned int>(slot),
-                                                event.cbutton.button,
-                                                event.cbutton.state == SDL_PRESSED);
-            }
+        case SDL_CONTROLLERBUTTONUP:
+            HandleJoyControllerButtonEvent(event.cbutton);
             return;
-        }
         default:
             return;
+    }
+}
+
+void Game::HandleJoyControllerButtonEvent(const SDL_ControllerButtonEvent& event) {
+    const int found = FindJoyControllerSlot(event.which);
+    if (found < 0 || event.button >= _CAPTURED_SDL_JOYBUTTONS_AMOUNT) {
+        return;
+    }
+    const auto slot = static_cast<unsigned int>(found);
+    const std::pair<unsigned int, unsigned int> button(slot, event.button);
+    if (event.state == SDL_PRESSED) {
+        ProcessJoyControllerButtonEvent(slot, event.button, true);
+        joyButtonsPressedThisPoll.insert(button);
+    } else if (joyButtonsPressedThisPoll.count(button) != 0) {
+        joyInputs[slot].DeferButtonRelease(event.button);
+    } else {
+        ProcessJoyControllerButtonEvent(slot, event.button, false);
     }
 }
 

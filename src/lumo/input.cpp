@@ -1,5 +1,6 @@
 #include "lumo/input.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "lumo/utils.h"
@@ -89,11 +90,25 @@ bool KeyInput::IsKeycodeInWatchlist(int keycode, unsigned int& index) const {
 }
 
 void KeyInput::RecordSDLKeyDown(SDL_Keysym keysym) {
+    deferredReleases.erase(
+        std::remove(deferredReleases.begin(), deferredReleases.end(), keysym.sym),
+        deferredReleases.end());
     Record(keysym.sym, true);
 }
 
 void KeyInput::RecordSDLKeyUp(SDL_Keysym keysym) {
     Record(keysym.sym, false);
+}
+
+void KeyInput::DeferSDLKeyUp(SDL_Keysym keysym) {
+    deferredReleases.push_back(keysym.sym);
+}
+
+void KeyInput::ApplyDeferredReleases() {
+    for (int keycode : deferredReleases) {
+        Record(keycode, false);
+    }
+    deferredReleases.clear();
 }
 
 void KeyInput::Record(int keycode, bool pressed) {
@@ -107,6 +122,7 @@ void KeyInput::Reset() {
     for (auto& entry : watchlist) {
         entry.second = false;
     }
+    deferredReleases.clear();
 }
 
 bool KeyInput::IsPressed(int keycode) const {
@@ -156,11 +172,29 @@ void JoyInput::RecalculateProcessedVectors() {
 void JoyInput::RecordJoyControllerButtonEvent(unsigned int buttonID, bool pressed) {
     assert(buttonID < _CAPTURED_SDL_JOYBUTTONS_AMOUNT);
     buttons[buttonID] = pressed;
+    if (pressed) {
+        deferredReleases[buttonID] = false;
+    }
+}
+
+void JoyInput::DeferButtonRelease(unsigned int buttonID) {
+    assert(buttonID < _CAPTURED_SDL_JOYBUTTONS_AMOUNT);
+    deferredReleases[buttonID] = true;
+}
+
+void JoyInput::ApplyDeferredReleases() {
+    for (unsigned int i = 0; i < _CAPTURED_SDL_JOYBUTTONS_AMOUNT; ++i) {
+        if (deferredReleases[i]) {
+            buttons[i] = false;
+        }
+    }
+    deferredReleases.fill(false);
 }
 
 void JoyInput::Reset() {
     ResetVectors(VectorSlots(*this));
     buttons.fill(false);
+    deferredReleases.fill(false);
 }
 
 Input::Input() {

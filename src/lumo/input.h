@@ -32,6 +32,12 @@ public:
     bool IsKeycodeInWatchlist(int keycode, unsigned int& index) const;
     void RecordSDLKeyDown(SDL_Keysym keysym);
     void RecordSDLKeyUp(SDL_Keysym keysym);
+    // For a release that arrives in the same event poll as its press: the key stays pressed until
+    // ApplyDeferredReleases, so that one physics step still sees the tap. A new press of the key
+    // cancels the deferred release.
+    void DeferSDLKeyUp(SDL_Keysym keysym);
+    void ApplyDeferredReleases();
+    // Every entry released, no release deferred.
     void Reset();
     // False for keys that are not watched.
     bool IsPressed(int keycode) const;
@@ -41,6 +47,8 @@ public:
 
 private:
     void Record(int keycode, bool pressed);
+
+    std::vector<int> deferredReleases;  // keycodes
 };
 
 // State of one game controller. Stick and trigger vectors: raw (SDL value / 32767), after the
@@ -53,6 +61,9 @@ public:
     void RecordJoyControllerAxisEvent(SDL_GameControllerAxis axis, float value);
     // buttonID is SDL's game-controller button number, below _CAPTURED_SDL_JOYBUTTONS_AMOUNT.
     void RecordJoyControllerButtonEvent(unsigned int buttonID, bool pressed);
+    // As KeyInput::DeferSDLKeyUp, for a controller button.
+    void DeferButtonRelease(unsigned int buttonID);
+    void ApplyDeferredReleases();
     void Reset();
 
     Vector2 leftStickRaw;
@@ -68,6 +79,8 @@ public:
 
 private:
     void RecalculateProcessedVectors();
+
+    std::array<bool, _CAPTURED_SDL_JOYBUTTONS_AMOUNT> deferredReleases;
 };
 
 // One player's input as consumers read it, filled from the keyboard or a controller; copied by

@@ -3,6 +3,7 @@
 #include "lumo/gui/gui.h"
 #include "lumo/gui/playerevent.h"
 #include "menus/menustyle.h"
+#include "pendragame.h"
 
 namespace {
 const lumo::SignedRectangle _MENU_PANEL_RECTANGLE(70, 30, 180, 120);
@@ -14,10 +15,22 @@ std::shared_ptr<lumo::gui::Panel> CreateMenuPanel(lumo::Game* game, lumo::gui::G
     return std::make_shared<lumo::gui::Panel>(game, gui, _MENU_PANEL_RECTANGLE);
 }
 
-std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(lumo::Game* game, lumo::gui::Gui* gui,
+std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(PendraGame* game, lumo::gui::Gui* gui,
                                                         const std::string& text) {
-    return std::make_shared<lumo::gui::TextButton>(game, gui, _MENU_BUTTON_RECTANGLE, text,
-                                                   _MENU_FONT_ID);
+    auto button = std::make_shared<lumo::gui::TextButton>(game, gui, _MENU_BUTTON_RECTANGLE, text,
+                                                          _MENU_FONT_ID);
+    // A weak pointer: the button owns the slot.
+    std::weak_ptr<lumo::gui::View> self = button;
+    button->activityChangedSignal.connect([game, gui, self](lumo::gui::e_ButtonActivityState from,
+                                                            lumo::gui::e_ButtonActivityState to) {
+        if (to == lumo::gui::BUTTON_PRESSED) {
+            game->PlaySound(SOUND_MENU_PRESS);
+        } else if (from == lumo::gui::BUTTON_IDLE && to == lumo::gui::BUTTON_FOCUSSED &&
+                   gui->IsFocussed(self.lock())) {
+            game->PlaySound(SOUND_MENU_FOCUS);
+        }
+    });
+    return button;
 }
 
 void ShowMenuPanel(lumo::gui::Gui* gui, const std::shared_ptr<lumo::gui::Root>& root,

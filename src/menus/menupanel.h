@@ -14,13 +14,15 @@ namespace gui {
 class Gui;
 }
 }  // namespace lumo
+class PendraGame;
 
 // The one panel every menu page shows, in the middle of the 320 × 180 internal picture.
 std::shared_ptr<lumo::gui::Panel> CreateMenuPanel(lumo::Game* game, lumo::gui::Gui* gui);
 
 // A button as wide as the panel inside its margin, labelled in the menu font (id 2); the panel's
-// layout places it.
-std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(lumo::Game* game, lumo::gui::Gui* gui,
+// layout places it. It sounds when it is pressed, and when the focus moves to it on the shown
+// page (not when a page is built with it focussed).
+std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(PendraGame* game, lumo::gui::Gui* gui,
                                                         const std::string& text);
 
 // Stacks the panel's buttons, puts the panel on the root, focuses the first button and

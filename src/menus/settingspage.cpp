@@ -18,6 +18,8 @@ SettingsPage::SettingsPage(PendraGame* game, lumo::gui::Gui* gui,
     back->clickedSignal.connect([this] { GoBack(); });
     panel->AddView(back);
 
+    // Escape leaves the page as "Back" does.
+    root->cancelSignal.connect([this] { GoBack(); });
     ShowMenuPanel(gui, root, panel);
 }
 

@@ -25,6 +25,9 @@ SkirmoIngameMenuPage::SkirmoIngameMenuPage(PendraGame* game, lumo::gui::Gui* gui
     exit->clickedSignal.connect([game] { game->StartMainMenu(); });
     panel->AddView(exit);
 
+    // Escape runs exactly what "Resume game" runs. The button is held by the slot, because the
+    // first action releases this page and with it the page's own pointer to the button.
+    root->cancelSignal.connect([button = resumeButton] { button->clickedSignal(); });
     ShowMenuPanel(gui, root, panel);
 }
 

@@ -9,7 +9,8 @@
 class PendraGame;
 class SkirmoMinigame;
 
-// The pause menu over the frozen arena: "Resume game" and "Exit to main menu".
+// The pause menu over the frozen arena: "Resume game" and "Exit to main menu"; the cancel button
+// resumes as "Resume game" does.
 class SkirmoIngameMenuPage : public lumo::gui::Page {
 public:
     // game and gui: not owned. Subscribes the page's root for player 0. "Resume game" only

@@ -14,6 +14,7 @@
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmocharacterinteractionhandler.h"
 #include "minigame_skirmo/skirmocomputercharactercontroller.h"
+#include "minigame_skirmo/skirmohud.h"
 #include "minigame_skirmo/skirmoplayercharactercontroller.h"
 #include "pendragame.h"
 #include "world/components.h"
@@ -48,6 +49,16 @@ const char* const _FLOOR_PICTURE = "skirmo/floor.png";
 const char* const _PLAYER_SHEET = "skirmo/spritesheet_character_player.png";
 const char* const _ENEMY_SHEET = "skirmo/spritesheet_character_enemy.png";
 const int _DEFENDER_COUNT = 3;
+
+const unsigned int _HUD_FONT_ID = 2;  // the 6 × 8 pixel font of the menus
+const unsigned int _BANNER_DURATION_MS = 1200;
+const std::array<float, 3> _WON_BANNER_COLOR = {1.0f, 0.85f, 0.3f};
+const std::array<float, 3> _LOST_BANNER_COLOR = {1.0f, 0.45f, 0.4f};
+const char* const _KEYBOARD_HINT = "Arrows: move   S: dash   Esc: pause";
+const char* const _CONTROLLER_HINT = "Stick: move   A: dash   Esc: pause";
+// A short knock on the player's hands when the attacker is hit.
+const float _HURT_RUMBLE_STRENGTH = 0.6f;
+const unsigned int _HURT_RUMBLE_MS = 200;
 }  // namespace
 
 SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
@@ -59,10 +70,13 @@ SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
     physicsSystem->SetCollisionHandler(interactionHandler.get());
     CreateCharacters();
     ResetCharacters();
+    hud = std::make_unique<SkirmoHud>(game, _HUD_FONT_ID);
+    UpdateHint();
 }
 
 SkirmoMinigame::~SkirmoMinigame() {
     // Users before what they use; the stage, which owns every entity, goes last.
+    hud.reset();
     playerController.reset();
     computerControllers.clear();
     characters.clear();
@@ -141,6 +155,26 @@ void SkirmoMinigame::CreateCharacters() {
             game, this, characters.back().get()));
         interactionHandler->AddCharacter(characters.back().get());
     }
+    for (auto& character : characters) {
+        SkirmoCharacter* self = character.get();
+        self->moveStartedSignal.connect(
+            [this, self](e_SkirmoMoveType type) { OnCharacterMoveStarted(*self, type); });
+    }
+}
+
+// The player hears its own dashes (the defenders' would drown them) and every hit, and feels its
+// attacker being hit on the controller that steers it.
+void SkirmoMinigame::OnCharacterMoveStarted(const SkirmoCharacter& character,
+                                            e_SkirmoMoveType type) {
+    const bool isAttacker = character.GetTeam() == TEAM_ATTACKER;
+    if (type == MOVE_DASH && isAttacker) {
+        game->PlaySound(SOUND_DASH);
+    } else if (type == MOVE_HURT) {
+        game->PlaySound(SOUND_HIT);
+        if (isAttacker && game->GetNumJoyControllers() > 0) {
+            game->JoyRumble(0, _HURT_RUMBLE_STRENGTH, _HURT_RUMBLE_MS);
+        }
+    }
 }
 
 void SkirmoMinigame::StepPhysicsTime() {
@@ -155,14 +189,48 @@ void SkirmoMinigame::StepPhysicsTime() {
         return;
     }
     StepActors();
+    UpdateHint();
+    hud->StepPhysicsTime(game->GetPhysicsTimeStep_ms());
     stage->StepPhysicsTime();
     ApplyPhysicsToActors();
     if (IsAttackerWinningCondition()) {
-        ResetCharacters();
+        EndRound(ROUND_WON);
     }
     if (IsAttackerLosingCondition()) {
-        ResetCharacters();
+        EndRound(ROUND_LOST);
     }
+}
+
+void SkirmoMinigame::EndRound(e_SkirmoRoundOutcome outcome) {
+    ResetCharacters();
+    roundEndedSignal(outcome);
+    if (outcome == ROUND_WON) {
+        hud->ShowBanner("Centre reached!", _WON_BANNER_COLOR, _BANNER_DURATION_MS);
+    } else {
+        hud->ShowBanner("Knocked out!", _LOST_BANNER_COLOR, _BANNER_DURATION_MS);
+    }
+}
+
+// The hint names the controller's stick and button while a controller steers the attacker.
+void SkirmoMinigame::UpdateHint() {
+    SkirmoCharacter* attacker = characters.front().get();
+    if (attacker->GetInputDirection().GetLength() > 0.0f ||
+        attacker->GetActiveMoveType() == MOVE_DASH) {
+        hintShown = false;
+    }
+    if (!hintShown) {
+        hud->SetHint("");
+    } else {
+        hud->SetHint(game->GetNumJoyControllers() > 0 ? _CONTROLLER_HINT : _KEYBOARD_HINT);
+    }
+}
+
+SkirmoHud* SkirmoMinigame::GetHud() {
+    return hud.get();
+}
+
+bool SkirmoMinigame::IsHintShown() const {
+    return hintShown;
 }
 
 bool SkirmoMinigame::IsCancelPressEdge(const lumo::Input& input) const {
@@ -196,6 +264,8 @@ void SkirmoMinigame::StepGraphicsTime() {
         character->StepGraphicsTime();
     }
     stage->StepGraphicsTime();
+    hud->SetTally(game->GetRoundsWon(), game->GetRoundsLost());
+    hud->Draw();
 }
 
 void SkirmoMinigame::OnWindowResized(unsigned int width, unsigned int height) {

@@ -20,8 +20,12 @@ struct PositionComponent;
 class RenderSystem;
 class SkirmoCharacterInteractionHandler;
 class SkirmoComputerCharacterController;
+class SkirmoHud;
 class SkirmoPlayerCharacterController;
 class Stage;
+
+// How a round ended: the attacker reached the centre, or left the arena.
+enum e_SkirmoRoundOutcome : int { ROUND_WON = 0, ROUND_LOST = 1 };
 
 // Walking speed of a character at full input, m/s.
 const float _SKIRMO_PLAYERCHARACTER_MAX_VELOCITY = 10.0f;
@@ -45,7 +49,8 @@ public:
     // One fixed physics step: the pause request, then, unless paused, the controllers, the
     // characters, the stage, drag and gravity, and the round-ending tests.
     void StepPhysicsTime();
-    // One frame: camera placement, character animation, then the stage's rendering.
+    // One frame: camera placement, character animation, the stage's rendering, then the
+    // heads-up lines.
     void StepGraphicsTime();
     // Context pixels.
     void OnWindowResized(unsigned int width, unsigned int height);
@@ -77,11 +82,18 @@ public:
     void StopSkirmo();
 
     // Owned by the minigame.
+    SkirmoHud* GetHud();
+    // The hint with the keys shows until the player first walks or dashes.
+    bool IsHintShown() const;
+
+    // Owned by the minigame.
     Stage* GetStage();
     // Metres.
     float GetArenaRadius() const;
 
     boost::signals2::signal<void()> stopSignal;
+    // Raised once per round ending, after the characters were placed again.
+    boost::signals2::signal<void(e_SkirmoRoundOutcome)> roundEndedSignal;
 
 private:
     void CreateSystems();
@@ -92,6 +104,9 @@ private:
     void CreateCharacters();
     bool IsCancelPressEdge(const lumo::Input& input) const;
     void StepActors();
+    void EndRound(e_SkirmoRoundOutcome outcome);
+    void OnCharacterMoveStarted(const SkirmoCharacter& character, e_SkirmoMoveType type);
+    void UpdateHint();
 
     PendraGame* game;
     std::unique_ptr<Stage> stage;
@@ -110,6 +125,8 @@ private:
     PositionComponent* cameraPosition = nullptr;
     // Metres.
     float arenaRadius = 16.0f;
+    std::unique_ptr<SkirmoHud> hud;
+    bool hintShown = true;
 };
 
 // The internal picture height in pixels: the main viewport's height divided by the context

@@ -156,6 +156,7 @@ bool SkirmoCharacter::RequestDashMove(const lumo::Vector2& direction) {
     activeMove = std::make_unique<SkirmoDashMove>(direction.GetNormalized(GetFacingDirection()),
                                                   GetCurrentMotionXY());
     lastDashTime_ms = now_ms;
+    moveStartedSignal(MOVE_DASH);
     return true;
 }
 
@@ -164,6 +165,7 @@ bool SkirmoCharacter::RequestHurtMove(const lumo::Vector2& direction) {
         return false;
     }
     activeMove = std::make_unique<SkirmoHurtMove>(direction.GetNormalized(GetFacingDirection()));
+    moveStartedSignal(MOVE_HURT);
     return true;
 }
 

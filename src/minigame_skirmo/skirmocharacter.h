@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <boost/signals2/signal.hpp>
+
 #include "lumo/vector2.h"
 #include "minigame_skirmo/skirmomove.h"
 
@@ -83,6 +85,10 @@ public:
     lumo::Vector2 GetCurrentPositionXY() const;
     // m/s; (0, 0) without a motion component.
     lumo::Vector2 GetCurrentMotionXY() const;
+
+    // Raised when a dash or a hurt move has started (walks, which renew all the time, are not
+    // reported).
+    boost::signals2::signal<void(e_SkirmoMoveType)> moveStartedSignal;
 
 private:
     void CreateComponents(const std::string& spriteSheet, const lumo::Vector2& startPosition);

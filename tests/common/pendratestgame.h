@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/tempfolder.h"
+#include "common/testgame.h"
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
 #include "lumo/gui/widgets/view.h"
@@ -56,6 +57,36 @@ public:
         OnStepPhysicsTime();
         ReleaseKey(keycode);
         OnStepPhysicsTime();
+    }
+
+    // The mouse pointer, moved to window pixel (x, y) through the event poll; one physics step.
+    void MovePointer(int x, int y) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+        PollAndStep();
+    }
+    // The left button pressed and released at window pixel (x, y) within one event poll, then
+    // two physics steps: the press, then the release.
+    void ClickPointer(int x, int y) {
+        PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONDOWN, x, y));
+        PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONUP, x, y));
+        PollAndStep();
+        OnStepPhysicsTime();
+    }
+    // Queues a press and a release of the key for the next event poll.
+    void PushKeyTap(SDL_Keycode keycode) {
+        PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, keycode));
+        PushSDLEvent(MakeKeyEvent(SDL_KEYUP, keycode));
+    }
+    // One event poll and one physics step, as the main loop runs them.
+    void PollAndStep() {
+        PollEvents();
+        OnStepPhysicsTime();
+        PostStepPhysicsTime();
     }
 
     // The ids on the Gui's page path, oldest first.

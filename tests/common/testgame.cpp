@@ -61,6 +61,17 @@ SDL_Event MakeKeyEvent(Uint32 type, SDL_Keycode keycode, Uint8 repeat) {
     return event;
 }
 
+SDL_Event MakeLeftMouseButtonEvent(Uint32 type, int x, int y) {
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = type;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    return event;
+}
+
 SDL_Event MakeWindowSizeChangedEvent(int width, int height) {
     SDL_Event event;
     SDL_zero(event);

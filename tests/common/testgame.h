@@ -45,5 +45,7 @@ public:
 void PushSDLEvent(SDL_Event event);
 SDL_Event MakeKeyEvent(Uint32 type, SDL_Keycode keycode, Uint8 repeat = 0);
 SDL_Event MakeWindowSizeChangedEvent(int width, int height);
+// A left mouse button going down (SDL_MOUSEBUTTONDOWN) or up at window pixel (x, y).
+SDL_Event MakeLeftMouseButtonEvent(Uint32 type, int x, int y);
 
 #endif

@@ -64,6 +64,44 @@ TEST(Game, PollEventsDropsKeyRepeats) {
     EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_s));
 }
 
+// A key pressed and released within one poll is held for exactly one physics step; one released
+// in a later poll goes at once, as before.
+TEST(Game, TapWithinOnePollLastsOnePhysicsStep) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    game.PollEvents();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    game.PollEvents();
+    EXPECT_TRUE(game.GetInput(0).buttons[game.GetInput(0).cancelButton]);
+    game.PollEvents();  // a frame without a physics step keeps the tap
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_ESCAPE));
+    game.StepPhysicsTime();
+    game.PostStepPhysicsTime();
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_ESCAPE));
+
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_s));
+    game.PollEvents();
+    game.StepPhysicsTime();
+    game.PostStepPhysicsTime();
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_s));  // held across the step
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_s));
+    game.PollEvents();
+    EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_s));
+}
+
+TEST(Game, MouseClickWithinOnePollLastsOnePhysicsStep) {
+    TestGame game;
+    game.PollEvents();
+    PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONDOWN, 30, 40));
+    PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONUP, 30, 40));
+    game.PollEvents();
+    EXPECT_TRUE(game.GetPointerInput().leftPressed);
+    EXPECT_EQ(Coordinate(30, 40), game.GetPointerInput().position);
+    game.PostStepPhysicsTime();
+    EXPECT_FALSE(game.GetPointerInput().leftPressed);
+}
+
 TEST(Game, F12QuitsAndIsRecorded) {
     TestGame game;
     game.GetKeyInput_nonconst().AddKeycodeToWatchlist(SDLK_F12);

@@ -60,6 +60,40 @@ TEST(KeyInput, RecordsOnlyWatchedKeysByKeycode) {
     EXPECT_FALSE(keys.IsPressed(SDLK_RETURN));
 }
 
+TEST(KeyInput, DeferredReleaseWaitsForApplyAndANewPressCancelsIt) {
+    KeyInput keys = BasicKeys();
+    keys.RecordSDLKeyDown(Key(SDLK_ESCAPE));
+    keys.DeferSDLKeyUp(Key(SDLK_ESCAPE));
+    EXPECT_TRUE(keys.IsPressed(SDLK_ESCAPE));
+    keys.ApplyDeferredReleases();
+    EXPECT_FALSE(keys.IsPressed(SDLK_ESCAPE));
+
+    keys.RecordSDLKeyDown(Key(SDLK_s));
+    keys.DeferSDLKeyUp(Key(SDLK_s));
+    keys.RecordSDLKeyDown(Key(SDLK_s));  // pressed again before the step: held now
+    keys.ApplyDeferredReleases();
+    EXPECT_TRUE(keys.IsPressed(SDLK_s));
+
+    keys.DeferSDLKeyUp(Key(SDLK_s));
+    keys.Reset();
+    keys.RecordSDLKeyDown(Key(SDLK_s));
+    keys.ApplyDeferredReleases();  // Reset dropped the deferred release
+    EXPECT_TRUE(keys.IsPressed(SDLK_s));
+}
+
+TEST(JoyInput, DeferredButtonReleaseWaitsForApplyAndANewPressCancelsIt) {
+    JoyInput joy;
+    joy.RecordJoyControllerButtonEvent(SDL_CONTROLLER_BUTTON_A, true);
+    joy.DeferButtonRelease(SDL_CONTROLLER_BUTTON_A);
+    joy.RecordJoyControllerButtonEvent(SDL_CONTROLLER_BUTTON_B, true);
+    joy.DeferButtonRelease(SDL_CONTROLLER_BUTTON_B);
+    joy.RecordJoyControllerButtonEvent(SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_TRUE(joy.buttons[SDL_CONTROLLER_BUTTON_A]);
+    joy.ApplyDeferredReleases();
+    EXPECT_FALSE(joy.buttons[SDL_CONTROLLER_BUTTON_A]);
+    EXPECT_TRUE(joy.buttons[SDL_CONTROLLER_BUTTON_B]);
+}
+
 TEST(KeyInput, DuplicateEntriesFollowTheFirst) {
     KeyInput keys;
     keys.AddKeycodeToWatchlist(SDLK_x);

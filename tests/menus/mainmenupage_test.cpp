@@ -103,4 +103,61 @@ TEST(MainMenuPage, GoingBackFromTheMainMenuEndsTheProgram) {
     EXPECT_TRUE(game.PollEvents());
 }
 
+TEST(MainMenuPage, EscapeDoesNothing) {
+    PendraTestGame game;
+    const auto page = game.GetGui()->GetActivePage();
+    EXPECT_EQ("", PrintedBy([&] { game.TapKey(SDLK_ESCAPE); }));
+    EXPECT_EQ(page, game.GetGui()->GetActivePage());
+    EXPECT_FALSE(game.PollEvents());
+}
+
+// Window pixel of button slot index on the 640 × 360 window (two per internal pixel).
+int ButtonWindowY(int index) {
+    return 2 * (30 + ButtonPosition(index).y + 8);
+}
+
+TEST(MainMenuPage, PointerOverAButtonFocusesItAndElsewhereChangesNothing) {
+    PendraTestGame game;
+    const struct {
+        int x, y;
+        int focussedIndex;
+    } moves[] = {
+        {320, ButtonWindowY(2), 2},
+        {320, 2 * 31, 2},  // the panel's margin above the first button
+        {10, 10, 2},       // outside the panel
+        {320, ButtonWindowY(1), 1},
+        {2 * 71, ButtonWindowY(0), 1},  // the panel's left margin
+        {2 * 72, ButtonWindowY(0), 0},  // the button's left edge
+    };
+    for (const auto& move : moves) {
+        game.MovePointer(move.x, move.y);
+        EXPECT_EQ(ButtonPosition(move.focussedIndex), game.GetFocussedView()->GetPosition())
+            << move.x << ", " << move.y;
+    }
+}
+
+TEST(MainMenuPage, ClickOnSettingsOpensItAsTheKeyboardDoes) {
+    PendraTestGame game;
+    EXPECT_EQ(
+        "x\nadding subscription\nend of mainmenu page rip!\nremoving subscription\n"
+        "resetting root..\ny\nsig!\nsig!\nsig!\nsig!\nsig!\n",
+        PrintedBy([&] { game.ClickPointer(320, ButtonWindowY(1)); }));
+    EXPECT_EQ(Ids({0, 1}), game.GetPagePathIds());
+    // A click beside the buttons presses nothing.
+    const auto page = game.GetGui()->GetActivePage();
+    EXPECT_EQ("", PrintedBy([&] { game.ClickPointer(10, 10); }));
+    EXPECT_EQ(page, game.GetGui()->GetActivePage());
+}
+
+TEST(MainMenuPage, HeldLeftButtonKeepsTheFocusOnThePressedButton) {
+    PendraTestGame game;
+    PushSDLEvent(MakeLeftMouseButtonEvent(SDL_MOUSEBUTTONDOWN, 320, ButtonWindowY(2)));
+    game.PollAndStep();
+    game.MovePointer(320, ButtonWindowY(0));
+    const auto pressed = std::dynamic_pointer_cast<lumo::gui::Button>(game.GetFocussedView());
+    ASSERT_NE(nullptr, pressed);
+    EXPECT_EQ(ButtonPosition(2), pressed->GetPosition());
+    EXPECT_EQ(lumo::gui::BUTTON_PRESSED, pressed->GetActivityState());
+}
+
 }  // namespace

@@ -80,4 +80,16 @@ TEST_F(SettingsPageTest, BackPrintsTheSettingsPageEnd) {
         PrintedBy([&] { game.OnStepPhysicsTime(); }));
 }
 
+TEST_F(SettingsPageTest, EscapeGoesBackAsBackDoes) {
+    game.PressKey(SDLK_ESCAPE);
+    EXPECT_EQ(
+        "adding subscription\nend of settings page rip!\nremoving subscription\n"
+        "resetting root..\nsig!\nsig!\nsig!\nsig!\n",
+        PrintedBy([&] { game.OnStepPhysicsTime(); }));
+    game.ReleaseKey(SDLK_ESCAPE);
+    game.OnStepPhysicsTime();
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()));
+    EXPECT_EQ(Ids({0}), game.GetPagePathIds());
+}
+
 }  // namespace

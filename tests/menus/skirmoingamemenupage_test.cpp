@@ -42,11 +42,37 @@ TEST_F(SkirmoIngameMenuTest, PauseOpensTheMenuLinkedToTheMinigame) {
               menu->GetRoot()->GetSelectedView()->GetRectangle());
     EXPECT_EQ(lumo::SignedCoordinate(2, 2), game.GetFocussedView()->GetPosition());
     EXPECT_EQ(STATE_SKIRMO, game.GetCurrentState());
+}
 
-    // Escape again while the menu is shown neither pauses again nor leaves the menu.
+// Escape on the menu does what "Resume game" does, with the same console lines; it neither pauses
+// again nor leaves a menu behind.
+TEST_F(SkirmoIngameMenuTest, EscapeOnTheMenuResumes) {
+    SkirmoMinigame* skirmo = game.GetSkirmo();
     game.TapKey(SDLK_ESCAPE);
-    EXPECT_EQ(menu, GetMenu());
-    EXPECT_EQ(Ids({PAGE_SKIRMO_INGAME_MENU}), game.GetPagePathIds());
+    ASSERT_NE(nullptr, GetMenu());
+    game.PressKey(SDLK_ESCAPE);
+    EXPECT_EQ(
+        "end of ingame page rip!\nremoving subscription\nresetting root..\n"
+        "sig!\nsig!\nsig!\nsig!\n",
+        PrintedBy([&] { game.OnStepPhysicsTime(); }));
+    game.ReleaseKey(SDLK_ESCAPE);
+    game.OnStepPhysicsTime();
+    EXPECT_EQ(nullptr, game.GetGui()->GetActivePage());
+    EXPECT_TRUE(game.GetPagePathIds().empty());
+    EXPECT_FALSE(skirmo->IsPaused());
+}
+
+// The press that pauses reaches the minigame alone, also as a tap within one event poll.
+TEST_F(SkirmoIngameMenuTest, EscapeTappedWithinOnePollPausesAndStaysPaused) {
+    game.PushKeyTap(SDLK_ESCAPE);
+    game.PollAndStep();
+    game.PollAndStep();
+    EXPECT_TRUE(game.GetSkirmo()->IsPaused());
+    EXPECT_NE(nullptr, GetMenu());
+    game.PushKeyTap(SDLK_ESCAPE);
+    game.PollAndStep();
+    EXPECT_FALSE(game.GetSkirmo()->IsPaused());
+    EXPECT_EQ(nullptr, GetMenu());
 }
 
 TEST_F(SkirmoIngameMenuTest, ResumeLeavesNoPageAndTheNextPauseBuildsAFreshMenu) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "lumo/utils.h"
+#include "minigame_skirmo/skirmohud.h"
 #include "minigame_skirmo/skirmotestgame.h"
 #include "world/physicssystem.h"
 
@@ -261,6 +262,76 @@ TEST_F(SkirmoMinigameTest, StopSkirmoRaisesTheStopSignal) {
     minigame->stopSignal.connect([&raised] { ++raised; });
     minigame->StopSkirmo();
     EXPECT_EQ(raised, 1);
+}
+
+// Scripted places of the attacker and what one step then reports, once per ending.
+TEST_F(SkirmoMinigameTest, EachRoundEndingIsReportedOnceWithItsOutcome) {
+    std::vector<e_SkirmoRoundOutcome> reported;
+    minigame->roundEndedSignal.connect(
+        [&reported](e_SkirmoRoundOutcome outcome) { reported.push_back(outcome); });
+    const struct {
+        lumo::Vector2 position;
+        std::vector<e_SkirmoRoundOutcome> expected;
+    } cases[] = {
+        {lumo::Vector2(0.0f, 0.7499f), {ROUND_WON}},
+        {lumo::Vector2(16.001f, 0.0f), {ROUND_LOST}},
+        {lumo::Vector2(8.0f, 0.0f), {}},
+    };
+    for (const auto& c : cases) {
+        ParkDefenders();
+        Place(attacker, c.position);
+        reported.clear();
+        minigame->StepPhysicsTime();
+        EXPECT_EQ(c.expected, reported) << c.position;
+        reported.clear();
+        minigame->StepPhysicsTime();  // the characters were placed again: no second report
+        EXPECT_TRUE(reported.empty()) << c.position;
+    }
+}
+
+TEST_F(SkirmoMinigameTest, HintWithTheKeysShowsUntilThePlayerFirstMoves) {
+    EXPECT_TRUE(minigame->IsHintShown());
+    EXPECT_EQ("Arrows: move   S: dash   Esc: pause", minigame->GetHud()->GetHint());
+    ParkDefenders();
+    minigame->StepPhysicsTime();
+    EXPECT_TRUE(minigame->IsHintShown());
+    PressKey(SDLK_RIGHT);
+    minigame->StepPhysicsTime();
+    ReleaseKey(SDLK_RIGHT);
+    minigame->StepPhysicsTime();
+    EXPECT_FALSE(minigame->IsHintShown());
+    EXPECT_EQ("", minigame->GetHud()->GetHint());
+}
+
+// The banner counts running steps only, so a pause does not use it up.
+TEST_F(SkirmoMinigameTest, BannerAfterARoundEndingLastsItsTimeOfPlay) {
+    SkirmoHud* hud = minigame->GetHud();
+    EXPECT_FALSE(hud->IsBannerShown());
+    const struct {
+        lumo::Vector2 position;
+        const char* banner;
+    } cases[] = {{lumo::Vector2(0.0f, 0.5f), "Centre reached!"},
+                 {lumo::Vector2(0.0f, 16.5f), "Knocked out!"}};
+    for (const auto& c : cases) {
+        ParkDefenders();
+        Place(attacker, c.position);
+        minigame->StepPhysicsTime();
+        EXPECT_EQ(c.banner, hud->GetBannerText());
+        minigame->SetPaused(true);
+        for (int i = 0; i < 300; ++i) {
+            minigame->StepPhysicsTime();
+        }
+        minigame->SetPaused(false);
+        EXPECT_TRUE(hud->IsBannerShown()) << c.banner;
+        // 1200 ms are 150 steps of 8 ms after the step that ended the round.
+        for (int i = 0; i < 149; ++i) {
+            Place(attacker, lumo::Vector2(8.0f, 0.0f));
+            minigame->StepPhysicsTime();
+        }
+        EXPECT_TRUE(hud->IsBannerShown()) << c.banner;
+        minigame->StepPhysicsTime();
+        EXPECT_FALSE(hud->IsBannerShown()) << c.banner;
+    }
 }
 
 namespace {

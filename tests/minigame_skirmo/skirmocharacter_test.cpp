@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "lumo/animatedsprite.h"
 #include "minigame_skirmo/skirmodashmove.h"
@@ -163,6 +164,20 @@ TEST_F(SkirmoCharacterTest, MoveRequestsFollowTheReplacementRules) {
     // The hurt move ends after 800 ms and hands over to walking.
     Step(*character, 100);
     EXPECT_EQ(character->GetActiveMoveType(), MOVE_WALK);
+}
+
+TEST_F(SkirmoCharacterTest, StartedDashesAndHurtMovesAreReportedOnce) {
+    game.RunUntilPhysicsTime(1208);
+    auto character = MakeCharacter(lumo::Vector2(0.0f, 0.0f));
+    std::vector<e_SkirmoMoveType> started;
+    character->moveStartedSignal.connect(
+        [&started](e_SkirmoMoveType type) { started.push_back(type); });
+    character->RequestWalkMove(lumo::Vector2(1.0f, 0.0f));
+    character->RequestDashMove(lumo::Vector2(0.0f, 1.0f));
+    character->RequestDashMove(lumo::Vector2(0.0f, 1.0f));  // refused: dashing already
+    character->RequestHurtMove(lumo::Vector2(1.0f, 0.0f));
+    character->RequestHurtMove(lumo::Vector2(1.0f, 0.0f));  // refused: hurt already
+    EXPECT_EQ(std::vector<e_SkirmoMoveType>({MOVE_DASH, MOVE_HURT}), started);
 }
 
 TEST_F(SkirmoCharacterTest, ZeroDirectionsFallBackToTheFacing) {

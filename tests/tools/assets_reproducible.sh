@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks that the pictures under res/ are exactly what pendra_assetgen draws, that each has the
-# size the game relies on, and that the character sheets keep every shown figure inside its cell.
+# Checks that the pictures and sounds under res/ are exactly what pendra_assetgen makes, that each
+# picture has the size the game relies on, that each sound is a mono 16-bit WAV file, and that the
+# character sheets keep every shown figure inside its cell.
 # Usage: assets_reproducible.sh <path-to-pendra_assetgen> <repo-root>
 set -u
 
@@ -30,6 +31,9 @@ pictures=(
     "icons/pendra_128.png 128x128"
     "icons/pendra_256.png 256x256"
 )
+# Every sound the generator must write.
+sounds=(sfx/dash.wav sfx/hit.wav sfx/round_won.wav sfx/round_lost.wav sfx/menu_focus.wav
+    sfx/menu_press.wav)
 sheets=(skirmo/spritesheet_character_player.png skirmo/spritesheet_character_enemy.png)
 # The sheet columns the game shows; rows are the eight facings.
 shown_columns=(0 2 3 5 7)
@@ -40,27 +44,41 @@ if ! "$generator" "$work/res" >"$work/log" 2>&1; then
     exit 1
 fi
 
-for entry in "${pictures[@]}"; do
-    read -r path size <<<"$entry"
-    generated="$work/res/$path"
-    committed="$repo/res/$path"
+# True when the generator wrote res/$1, said so, and the committed file is byte for byte the same.
+matches_generated() {
+    local path="$1" generated="$work/res/$1" committed="$repo/res/$1"
     if [[ ! -f "$generated" ]]; then
         fail "the generator did not write $path"
-        continue
+        return 1
     fi
     grep -qF "$generated" "$work/log" || fail "the generator wrote $path without saying so"
     if [[ ! -f "$committed" ]]; then
         fail "res/$path is not committed; run 'make assets'"
-        continue
+        return 1
     fi
     cmp -s "$generated" "$committed" ||
-        fail "res/$path differs from what the generator draws; run 'make assets' and commit it"
+        fail "res/$path differs from what the generator makes; run 'make assets' and commit it"
+}
+
+for entry in "${pictures[@]}"; do
+    read -r path size <<<"$entry"
+    committed="$repo/res/$path"
+    matches_generated "$path" || continue
     actual="$(identify -format '%wx%h' "$committed")"
     [[ "$actual" == "$size" ]] || fail "res/$path is $actual pixels, expected $size"
 done
 
+for path in "${sounds[@]}"; do
+    committed="$repo/res/$path"
+    matches_generated "$path" || continue
+    # RIFF/WAVE with a PCM format block: 1 channel, 16 bits a sample.
+    header="$(od -A n -t x1 -j 20 -N 4 "$committed" | tr -d ' ')$(od -A n -t x1 -j 34 -N 2 "$committed" | tr -d ' ')"
+    [[ "$(head -c 4 "$committed")" == "RIFF" && "$header" == "010001001000" ]] ||
+        fail "res/$path is not a mono 16-bit PCM WAV file"
+done
+
 written="$(cd "$work/res" && find . -type f | sed 's|^\./||' | sort)"
-listed="$(printf '%s\n' "${pictures[@]}" | cut -d' ' -f1 | sort)"
+listed="$( (printf '%s\n' "${pictures[@]}" | cut -d' ' -f1; printf '%s\n' "${sounds[@]}") | sort)"
 [[ "$written" == "$listed" ]] || fail "the generator wrote other files than expected: $written"
 
 # A shown cell must hold a figure whose feet are near the bottom row and which no edge cuts off.
@@ -93,6 +111,6 @@ elif ! grep -qF "$work/plainfile/res" "$work/error.log"; then
 fi
 
 if ((status == 0)); then
-    echo "all pictures match the generator"
+    echo "all pictures and sounds match the generator"
 fi
 exit "$status"

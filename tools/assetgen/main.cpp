@@ -1,4 +1,5 @@
-// Draws every picture under res/ from scratch: pendra_assetgen <output-root>
+// Draws every picture and synthesises every sound under res/ from scratch:
+// pendra_assetgen <output-root>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,6 +14,7 @@
 #include "floor.h"
 #include "icon.h"
 #include "lights.h"
+#include "sfx.h"
 
 namespace {
 
@@ -41,6 +43,23 @@ const std::vector<Picture>& GetPictures() {
     return pictures;
 }
 
+struct Sound {
+    const char* relativePath;
+    std::function<assetgen::Samples()> synthesize;
+};
+
+const std::vector<Sound>& GetSounds() {
+    static const std::vector<Sound> sounds{
+        {"sfx/dash.wav", assetgen::SynthesizeDash},
+        {"sfx/hit.wav", assetgen::SynthesizeHit},
+        {"sfx/round_won.wav", assetgen::SynthesizeRoundWon},
+        {"sfx/round_lost.wav", assetgen::SynthesizeRoundLost},
+        {"sfx/menu_focus.wav", assetgen::SynthesizeMenuFocus},
+        {"sfx/menu_press.wav", assetgen::SynthesizeMenuPress},
+    };
+    return sounds;
+}
+
 bool CreateFolderFor(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -65,6 +84,19 @@ bool WritePicture(const std::filesystem::path& root, const Picture& picture) {
     return true;
 }
 
+bool WriteSound(const std::filesystem::path& root, const Sound& sound) {
+    const std::filesystem::path file = root / sound.relativePath;
+    if (!CreateFolderFor(file)) {
+        return false;
+    }
+    const assetgen::Samples samples = sound.synthesize();
+    if (!assetgen::SaveWav(file.string(), samples)) {
+        return false;
+    }
+    printf("wrote %s (%zu samples)\n", file.c_str(), samples.size());
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,6 +113,11 @@ int main(int argc, char* argv[]) {
         if (!WritePicture(argv[1], picture)) {
             status = 1;
             break;
+        }
+    }
+    for (const Sound& sound : GetSounds()) {
+        if (status == 0 && !WriteSound(argv[1], sound)) {
+            status = 1;
         }
     }
     IMG_Quit();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "lumo/game.h"
 #include "lumo/gui/page.h"
 #include "lumo/gui/pagefactory.h"
 #include "lumo/gui/widgets/root.h"
@@ -36,9 +37,32 @@ void Gui::Draw() {
 void Gui::ProcessInput(unsigned int playerIndex, const lumo::Input& current,
                        const lumo::Input& previous) {
     e_WindowingEventType type;
-    if (!IsWindowingEvent(current, previous, type)) {
-        return;
+    if (IsWindowingEvent(current, previous, type)) {
+        Deliver(playerIndex, type);
     }
+}
+
+void Gui::ProcessPointer(unsigned int playerIndex, const lumo::PointerInput& current,
+                         const lumo::PointerInput& previous) {
+    const bool moved = current.position != previous.position;
+    if (moved && !current.leftPressed) {
+        SelectAtPointer(current);
+    }
+    if (current.leftPressed && !previous.leftPressed && SelectAtPointer(current)) {
+        pointerConfirmPressed = true;
+        Deliver(playerIndex, WINDOWING_CONFIRM_PRESS);
+    } else if (!current.leftPressed && pointerConfirmPressed) {
+        pointerConfirmPressed = false;
+        Deliver(playerIndex, WINDOWING_CONFIRM_RELEASE);
+    }
+}
+
+bool Gui::SelectAtPointer(const lumo::PointerInput& pointer) {
+    return activePage &&
+           activePage->GetRoot()->SelectAt(game->ContextToInternalCoordinate(pointer.position));
+}
+
+void Gui::Deliver(unsigned int playerIndex, e_WindowingEventType type) {
     const std::vector<std::weak_ptr<View>> recipients =
         GetSubscribedViews(PlayerEvent(playerIndex, EVENT_WINDOWING));
     for (const std::weak_ptr<View>& recipient : recipients) {

@@ -9,6 +9,7 @@
 #include "lumo/gui/playerevent.h"
 #include "lumo/gui/shadedrectanglerenderer.h"
 #include "lumo/input.h"
+#include "lumo/pointerinput.h"
 
 namespace lumo {
 class Game;
@@ -40,6 +41,13 @@ public:
     void ProcessInput(unsigned int playerIndex, const lumo::Input& current,
                       const lumo::Input& previous);
 
+    // The mouse as a second way to the same windowing events: moving it over a button focuses
+    // that button (not while the left button is held); pressing the left button over a button
+    // focuses it and delivers a confirm press, and letting go then delivers the confirm release,
+    // which clicks the button.
+    void ProcessPointer(unsigned int playerIndex, const lumo::PointerInput& current,
+                        const lumo::PointerInput& previous);
+
     // Prints "adding subscription". Subscribing twice delivers twice.
     void SubscribeToPlayerEvent(const ViewPlayerEvent& subscription);
     // Prints "removing subscription" once, then drops every subscription of view.
@@ -66,11 +74,17 @@ public:
     std::vector<PageSnapshot> pagePath;
 
 private:
+    void Deliver(unsigned int playerIndex, e_WindowingEventType type);
+    // Focuses the button at the pointer on the active page; false when there is none.
+    bool SelectAtPointer(const lumo::PointerInput& pointer);
+
     lumo::Game* game;
     std::shared_ptr<Page> activePage;
     std::vector<ViewPlayerEvent> subscriptions;
     GuiStyle style;
     std::unique_ptr<ShadedRectangleRenderer> rectangleRenderer;
+    // A left press went out as a confirm press, so its release is owed.
+    bool pointerConfirmPressed = false;
 };
 
 }  // namespace gui

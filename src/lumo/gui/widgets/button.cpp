@@ -54,7 +54,11 @@ void Button::OnLoseFocus() {
 }
 
 bool Button::SetActivityState(e_ButtonActivityState state) {
+    const e_ButtonActivityState previous = activityState;
     activityState = state;
+    if (previous != state) {
+        activityChangedSignal(previous, state);
+    }
     return true;
 }
 

@@ -30,13 +30,17 @@ public:
     void OnFocus() override;
     void OnLoseFocus() override;
 
-    // Every state change goes through here, so subclasses see all of them. Returns true.
+    // Every state change goes through here, so subclasses see all of them; a change of state also
+    // raises activityChangedSignal. Returns true.
     virtual bool SetActivityState(e_ButtonActivityState state);
     e_ButtonActivityState GetActivityState() const;
 
     // Slots run in connection order; the button stays alive while a click is delivered, even if
     // a slot replaces the page that holds it.
     boost::signals2::signal<void()> clickedSignal;
+    // The state before and after, raised once per actual change.
+    boost::signals2::signal<void(e_ButtonActivityState, e_ButtonActivityState)>
+        activityChangedSignal;
 
 protected:
     e_ButtonActivityState activityState;

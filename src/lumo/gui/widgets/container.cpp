@@ -39,5 +39,25 @@ std::shared_ptr<View> Container::GetFocussedView() {
     return views[selectedIndex]->GetFocussedView();
 }
 
+bool Container::SelectAt(const lumo::SignedCoordinate& point) {
+    if (!rectangle.Contains(point)) {
+        return false;
+    }
+    const lumo::SignedCoordinate local(point.x - rectangle.position.x,
+                                       point.y - rectangle.position.y);
+    for (unsigned int i = 0; i < views.size(); ++i) {
+        if (!views[i]->GetRectangle().Contains(local)) {
+            continue;
+        }
+        if (i != selectedIndex) {
+            views[selectedIndex]->LoseFocus();
+            selectedIndex = i;
+            views[i]->Focus();
+        }
+        return views[i]->SelectAt(local);
+    }
+    return false;
+}
+
 }  // namespace gui
 }  // namespace lumo

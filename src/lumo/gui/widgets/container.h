@@ -25,6 +25,8 @@ public:
     std::shared_ptr<View> GetSelectedView() override;
     // The container itself while it is empty.
     std::shared_ptr<View> GetFocussedView() override;
+    // Selects the child under the point, moving the focus to it, and goes on inside it.
+    bool SelectAt(const lumo::SignedCoordinate& point) override;
 
 protected:
     std::vector<std::shared_ptr<View>> views;

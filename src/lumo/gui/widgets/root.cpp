@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace lumo {
 namespace gui {
@@ -22,6 +23,16 @@ void Root::RemoveView(std::shared_ptr<View> view) {
         --selectedIndex;
     }
     views.erase(found);
+}
+
+void Root::ProcessEvent(std::shared_ptr<Event> event) {
+    if (event->GetType() == EVENT_WINDOWING &&
+        std::static_pointer_cast<WindowingEvent>(event)->GetWindowingEventType() ==
+            WINDOWING_CANCEL_PRESS) {
+        cancelSignal();
+        return;
+    }
+    Container::ProcessEvent(std::move(event));
 }
 
 }  // namespace gui

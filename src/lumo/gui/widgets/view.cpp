@@ -29,6 +29,10 @@ void View::OnFocus() {}
 
 void View::OnLoseFocus() {}
 
+bool View::SelectAt(const lumo::SignedCoordinate& point) {
+    return rectangle.Contains(point);
+}
+
 void View::Focus() {
     if (std::shared_ptr<View> selected = GetSelectedView()) {
         selected->Focus();

@@ -35,6 +35,9 @@ public:
     virtual std::shared_ptr<View> GetFocussedView();
     virtual void OnFocus();
     virtual void OnLoseFocus();
+    // point: internal pixels relative to the parent's position. Moves the selection along the
+    // tree to the leaf under the point; true when there is one (the view itself for a leaf).
+    virtual bool SelectAt(const lumo::SignedCoordinate& point);
 
     // Both notify the deepest selected view first and this view last.
     void Focus();

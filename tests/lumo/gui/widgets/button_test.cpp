@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lumo/gui/testviews.h"
@@ -49,6 +50,26 @@ TEST(Button, PressThenReleaseClicksOnceAfterTheStateChange) {
     EXPECT_EQ(statesAtClick, (std::vector<e_ButtonActivityState>{BUTTON_FOCUSSED}));
     EXPECT_EQ(button->states, (std::vector<e_ButtonActivityState>{BUTTON_FOCUSSED, BUTTON_PRESSED,
                                                                   BUTTON_FOCUSSED}));
+}
+
+// Only actual changes are reported, with the state before and after.
+TEST(Button, ActivityChangesAreReportedOncePerChange) {
+    auto button = std::make_shared<RecordingButton>();
+    std::vector<std::pair<e_ButtonActivityState, e_ButtonActivityState>> changes;
+    button->activityChangedSignal.connect(
+        [&changes](e_ButtonActivityState from, e_ButtonActivityState to) {
+            changes.emplace_back(from, to);
+        });
+    button->Focus();
+    button->Focus();
+    button->ProcessEvent(MakeWindowingEvent(WINDOWING_CONFIRM_PRESS));
+    button->ProcessEvent(MakeWindowingEvent(WINDOWING_CONFIRM_RELEASE));
+    button->LoseFocus();
+    EXPECT_EQ(changes, (std::vector<std::pair<e_ButtonActivityState, e_ButtonActivityState>>{
+                           {BUTTON_IDLE, BUTTON_FOCUSSED},
+                           {BUTTON_FOCUSSED, BUTTON_PRESSED},
+                           {BUTTON_PRESSED, BUTTON_FOCUSSED},
+                           {BUTTON_FOCUSSED, BUTTON_IDLE}}));
 }
 
 TEST(Button, ReleaseWithoutPressStillClicks) {
