@@ -15,6 +15,7 @@
 #include "common/testgame.h"
 #include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
+#include "lumo/sdlrect.h"
 #include "lumo/sprite.h"
 #include "lumo/texture.h"
 #include "medianreporter.h"
@@ -177,10 +178,6 @@ struct TextureDeleter {
 };
 using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-SDL_Rect ToSDLRect(const lumo::SignedRectangle& rectangle) {
-    return SDL_Rect{rectangle.position.x, rectangle.position.y, rectangle.size.x, rectangle.size.y};
-}
-
 // A light projected onto the screen, in renderer pixels.
 struct ScreenLight {
     lumo::Vector2 position;
@@ -212,7 +209,7 @@ public:
             const lumo::SignedRectangle stamp =
                 GetLightStampRectangle(light.position, light.radius, viewport, kLightmapDivisor);
             if (IsStampOnLightmap(stamp, surface->w, surface->h)) {
-                stamps.push_back({ToSDLRect(stamp), GetStampColorModulation(light.color)});
+                stamps.push_back({lumo::ToSDLRect(stamp), GetStampColorModulation(light.color)});
             }
         }
     }
@@ -265,7 +262,7 @@ public:
             lumo::LoadSDLTexture(renderer, kHighlightPicture, lumo::FILTER_BEST, &width, &height));
         highlightSource = SDL_Rect{0, 0, width, height};
         for (const ScreenLight& light : ProjectLights(viewport)) {
-            glows.push_back({ToSDLRect(GetGlowRectangle(light.position, light.radius)),
+            glows.push_back({lumo::ToSDLRect(GetGlowRectangle(light.position, light.radius)),
                              GetGlowColorModulation(light.color)});
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "lumo/game.h"
+#include "lumo/sdlrect.h"
 
 namespace lumo {
 
@@ -106,9 +107,7 @@ void Game::WindowResizedCallback(unsigned int width, unsigned int height) {
 void Game::RecalculateViewport() {
     mainViewport = CalculateViewport(contextWidth, contextHeight, internalWidth, internalHeight);
     // The bars outside the viewport keep the frame's clear colour.
-    const SDL_Rect clip = {
-        static_cast<int>(mainViewport.position.x), static_cast<int>(mainViewport.position.y),
-        static_cast<int>(mainViewport.size.x), static_cast<int>(mainViewport.size.y)};
+    const SDL_Rect clip = ToSDLRect(mainViewport);
     SDL_RenderSetClipRect(sdlContext.renderer, &clip);
 }
 
