@@ -15,6 +15,7 @@
 #include "common/testgame.h"
 #include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
+#include "lumo/sdlhandles.h"
 #include "lumo/sdlrect.h"
 #include "lumo/sprite.h"
 #include "lumo/texture.h"
@@ -168,15 +169,8 @@ private:
     std::unique_ptr<RenderSystem> renderSystem;
 };
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
+using lumo::SurfacePointer;
+using lumo::TexturePointer;
 
 // A light projected onto the screen, in renderer pixels.
 struct ScreenLight {

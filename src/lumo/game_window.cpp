@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "lumo/game.h"
+#include "lumo/sdlhandles.h"
 #include "lumo/sdlrect.h"
 
 namespace lumo {
@@ -77,13 +78,12 @@ bool Game::IsFullscreen() const {
 }
 
 bool Game::SetWindowIcon(const std::string& path) {
-    SDL_Surface* icon = IMG_Load(path.c_str());
-    if (icon == nullptr) {
+    const SurfacePointer icon(IMG_Load(path.c_str()));
+    if (!icon) {
         printf("could not load window icon %s\n", path.c_str());
         return false;
     }
-    SDL_SetWindowIcon(sdlContext.window, icon);
-    SDL_FreeSurface(icon);
+    SDL_SetWindowIcon(sdlContext.window, icon.get());
     return true;
 }
 
