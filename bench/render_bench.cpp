@@ -122,12 +122,11 @@ private:
     void AddCamera() {
         const lumo::Camera view = MinigameCamera();
         auto* entity = new Entity();
-        auto* camera = new CameraComponent();
+        auto* camera = entity->AddComponent<CameraComponent>();
         camera->fieldOfView = view.fieldOfView;
         camera->rotation = view.spatial.rotation;
         camera->scale = view.spatial.scale;
-        entity->AddAndManageComponent(camera);
-        entity->AddAndManageComponent(NewPosition(view.spatial.position, view.spatial.z));
+        AddPosition(entity, view.spatial.position, view.spatial.z);
         stage.AddAndManageEntity(entity);
     }
 
@@ -135,34 +134,31 @@ private:
                    const char* picture, unsigned int columns, unsigned int rows, int layer,
                    bool shadow) {
         auto* entity = new Entity();
-        entity->AddAndManageComponent(NewPosition(position, 0.0f));
-        auto* sprite = new SpriteComponent();
+        AddPosition(entity, position, 0.0f);
+        auto* sprite = entity->AddComponent<SpriteComponent>();
         sprite->sprite = std::make_unique<lumo::Sprite>(game->GetSDLRenderer());
         sprite->sprite->LoadFile(picture, lumo::FILTER_NEAREST, columns, rows);
         sprite->offset = offset;
         sprite->layer = layer;
-        entity->AddAndManageComponent(sprite);
         if (shadow) {
-            entity->AddAndManageComponent(new ShadowComponent());
+            entity->AddComponent<ShadowComponent>();
         }
         stage.AddAndManageEntity(entity);
     }
 
     void AddLight(const LightPlacement& placement) {
         auto* entity = new Entity();
-        entity->AddAndManageComponent(NewPosition(placement.position, 0.0f));
-        auto* light = new LightComponent();
+        AddPosition(entity, placement.position, 0.0f);
+        auto* light = entity->AddComponent<LightComponent>();
         light->size = placement.size;
         light->color = placement.color;
-        entity->AddAndManageComponent(light);
         stage.AddAndManageEntity(entity);
     }
 
-    static PositionComponent* NewPosition(lumo::Vector2 position, float z) {
-        auto* component = new PositionComponent();
+    static void AddPosition(Entity* entity, lumo::Vector2 position, float z) {
+        auto* component = entity->AddComponent<PositionComponent>();
         component->position = position;
         component->z = z;
-        return component;
     }
 
     Stage stage;
