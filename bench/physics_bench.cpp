@@ -31,13 +31,11 @@ std::vector<lumo::Vector2> GridPositions(int count) {
 
 PositionComponent* AddCircle(Stage& stage, const lumo::Vector2& position) {
     auto* entity = new Entity();
-    auto* positionComponent = new PositionComponent();
+    auto* positionComponent = entity->AddComponent<PositionComponent>();
     positionComponent->position = position;
-    entity->AddAndManageComponent(positionComponent);
-    auto* collision = new CollisionComponent();
+    auto* collision = entity->AddComponent<CollisionComponent>();
     collision->radius = kRadius;
-    entity->AddAndManageComponent(collision);
-    entity->AddAndManageComponent(new MotionComponent());
+    entity->AddComponent<MotionComponent>();
     stage.AddAndManageEntity(entity);
     return positionComponent;
 }

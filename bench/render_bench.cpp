@@ -15,6 +15,8 @@
 #include "common/testgame.h"
 #include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
+#include "lumo/sdlhandles.h"
+#include "lumo/sdlrect.h"
 #include "lumo/sprite.h"
 #include "lumo/texture.h"
 #include "medianreporter.h"
@@ -120,12 +122,11 @@ private:
     void AddCamera() {
         const lumo::Camera view = MinigameCamera();
         auto* entity = new Entity();
-        auto* camera = new CameraComponent();
+        auto* camera = entity->AddComponent<CameraComponent>();
         camera->fieldOfView = view.fieldOfView;
         camera->rotation = view.spatial.rotation;
         camera->scale = view.spatial.scale;
-        entity->AddAndManageComponent(camera);
-        entity->AddAndManageComponent(NewPosition(view.spatial.position, view.spatial.z));
+        AddPosition(entity, view.spatial.position, view.spatial.z);
         stage.AddAndManageEntity(entity);
     }
 
@@ -133,53 +134,39 @@ private:
                    const char* picture, unsigned int columns, unsigned int rows, int layer,
                    bool shadow) {
         auto* entity = new Entity();
-        entity->AddAndManageComponent(NewPosition(position, 0.0f));
-        auto* sprite = new SpriteComponent();
+        AddPosition(entity, position, 0.0f);
+        auto* sprite = entity->AddComponent<SpriteComponent>();
         sprite->sprite = std::make_unique<lumo::Sprite>(game->GetSDLRenderer());
         sprite->sprite->LoadFile(picture, lumo::FILTER_NEAREST, columns, rows);
         sprite->offset = offset;
         sprite->layer = layer;
-        entity->AddAndManageComponent(sprite);
         if (shadow) {
-            entity->AddAndManageComponent(new ShadowComponent());
+            entity->AddComponent<ShadowComponent>();
         }
         stage.AddAndManageEntity(entity);
     }
 
     void AddLight(const LightPlacement& placement) {
         auto* entity = new Entity();
-        entity->AddAndManageComponent(NewPosition(placement.position, 0.0f));
-        auto* light = new LightComponent();
+        AddPosition(entity, placement.position, 0.0f);
+        auto* light = entity->AddComponent<LightComponent>();
         light->size = placement.size;
         light->color = placement.color;
-        entity->AddAndManageComponent(light);
         stage.AddAndManageEntity(entity);
     }
 
-    static PositionComponent* NewPosition(lumo::Vector2 position, float z) {
-        auto* component = new PositionComponent();
+    static void AddPosition(Entity* entity, lumo::Vector2 position, float z) {
+        auto* component = entity->AddComponent<PositionComponent>();
         component->position = position;
         component->z = z;
-        return component;
     }
 
     Stage stage;
     std::unique_ptr<RenderSystem> renderSystem;
 };
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct TextureDeleter {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-};
-using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
-
-SDL_Rect ToSDLRect(const lumo::SignedRectangle& rectangle) {
-    return SDL_Rect{rectangle.position.x, rectangle.position.y, rectangle.size.x, rectangle.size.y};
-}
+using lumo::SurfacePointer;
+using lumo::TexturePointer;
 
 // A light projected onto the screen, in renderer pixels.
 struct ScreenLight {
@@ -212,7 +199,7 @@ public:
             const lumo::SignedRectangle stamp =
                 GetLightStampRectangle(light.position, light.radius, viewport, kLightmapDivisor);
             if (IsStampOnLightmap(stamp, surface->w, surface->h)) {
-                stamps.push_back({ToSDLRect(stamp), GetStampColorModulation(light.color)});
+                stamps.push_back({lumo::ToSDLRect(stamp), GetStampColorModulation(light.color)});
             }
         }
     }
@@ -265,7 +252,7 @@ public:
             lumo::LoadSDLTexture(renderer, kHighlightPicture, lumo::FILTER_BEST, &width, &height));
         highlightSource = SDL_Rect{0, 0, width, height};
         for (const ScreenLight& light : ProjectLights(viewport)) {
-            glows.push_back({ToSDLRect(GetGlowRectangle(light.position, light.radius)),
+            glows.push_back({lumo::ToSDLRect(GetGlowRectangle(light.position, light.radius)),
                              GetGlowColorModulation(light.color)});
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

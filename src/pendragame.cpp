@@ -9,8 +9,10 @@
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
 #include "lumo/resourcefolder.h"
+#include "menus/mainmenupage.h"
 #include "menus/menustyle.h"
 #include "menus/pagefactory.h"
+#include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
 
 const char* const _PENDRA_CONFIG_FILE = "pendra.config";
@@ -106,11 +108,7 @@ void PendraGame::StartMainMenu() {
 
 void PendraGame::StartSkirmo() {
     skirmo = std::make_unique<SkirmoMinigame>(this);
-    // The first slot deletes the minigame while it raises the signal: the emission keeps its own
-    // copy of the slot list, so the second slot still runs, and the minigame touches nothing of
-    // itself after raising it.
-    skirmo->stopSignal.connect([this] { StopCurrentState(); });
-    skirmo->stopSignal.connect([this] { StartMainMenu(); });
+    skirmo->stopSignal.connect([this] { RequestTransition(TRANSITION_STOP_MINIGAME); });
     skirmo->roundEndedSignal.connect(
         [this](e_SkirmoRoundOutcome outcome) { OnRoundEnded(outcome); });
     currentState = STATE_SKIRMO;
@@ -145,6 +143,79 @@ void PendraGame::OnStepPhysicsTime() {
     gui->ProcessPointer(_MENU_PLAYER, pointer, previousPointer);
     previousInput = input;
     previousPointer = pointer;
+    ApplyPendingTransition();
+}
+
+void PendraGame::RequestTransition(e_PendraTransition transition) {
+    if (!pendingTransition) {
+        pendingTransition = transition;
+    }
+}
+
+void PendraGame::ApplyPendingTransition() {
+    if (!pendingTransition) {
+        return;
+    }
+    const e_PendraTransition transition = *pendingTransition;
+    pendingTransition.reset();
+    // The outgoing page's views end after the whole transition, so the transition's own lines
+    // come before theirs.
+    const std::shared_ptr<lumo::gui::Root> outgoingViews = GetActivePageRoot();
+    ApplyTransition(transition);
+}
+
+std::shared_ptr<lumo::gui::Root> PendraGame::GetActivePageRoot() const {
+    const std::shared_ptr<lumo::gui::Page> page = gui->GetActivePage();
+    return page ? page->GetRoot() : nullptr;
+}
+
+// Each page operation releases the page it runs on, so the page is reached through the Gui and
+// nothing of it is used afterwards.
+void PendraGame::ApplyTransition(e_PendraTransition transition) {
+    lumo::gui::Page* const page = gui->GetActivePage().get();
+    auto* const mainMenu = dynamic_cast<MainMenuPage*>(page);
+    auto* const ingameMenu = dynamic_cast<SkirmoIngameMenuPage*>(page);
+    switch (transition) {
+        case TRANSITION_START_SKIRMO:
+            if (mainMenu) {
+                mainMenu->StopMenu();
+                StartSkirmo();
+            }
+            break;
+        case TRANSITION_OPEN_SETTINGS:
+            if (mainMenu) {
+                mainMenu->GoSettingsPage();
+            }
+            break;
+        case TRANSITION_GO_BACK:
+            if (page) {
+                page->GoBack();
+            }
+            break;
+        case TRANSITION_RESUME:
+            if (ingameMenu) {
+                SkirmoMinigame* const linked = ingameMenu->GetSkirmo();
+                ingameMenu->GoBack();
+                if (linked) {
+                    linked->Unpause();
+                }
+            }
+            break;
+        case TRANSITION_EXIT_TO_MAIN_MENU:
+            if (ingameMenu) {
+                ingameMenu->GoBack();
+                StopCurrentState();
+                StartMainMenu();
+            }
+            break;
+        case TRANSITION_STOP_MINIGAME:
+            StopCurrentState();
+            StartMainMenu();
+            break;
+        case TRANSITION_QUIT:
+            TriggerExitEvent();
+            break;
+    }
 }
 
 void PendraGame::OnStepGraphicsTime() {

@@ -2,6 +2,7 @@
 #define PENDRAGAME_H
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lumo/audio.h"
@@ -12,7 +13,8 @@
 namespace lumo {
 namespace gui {
 class Gui;
-}
+class Root;
+}  // namespace gui
 }  // namespace lumo
 class PendraPageFactory;
 class SkirmoMinigame;
@@ -23,6 +25,25 @@ enum e_PendraGameState : int {
     STATE_NONE = 0,
     STATE_MAINMENU = 1,
     STATE_SKIRMO = 3,
+};
+
+// A change of what the application shows, asked for by a button, the cancel button or the
+// minigame, and applied once the step's events are delivered.
+enum e_PendraTransition : int {
+    // Main menu: clear the menu, then start the minigame.
+    TRANSITION_START_SKIRMO,
+    // Main menu: show the settings page.
+    TRANSITION_OPEN_SETTINGS,
+    // Leave the shown page for the previous one.
+    TRANSITION_GO_BACK,
+    // In-game menu: leave it, then unpause the minigame it is linked to.
+    TRANSITION_RESUME,
+    // In-game menu: leave it, stop the minigame, show the main menu.
+    TRANSITION_EXIT_TO_MAIN_MENU,
+    // The minigame asked to stop: stop it, show the main menu.
+    TRANSITION_STOP_MINIGAME,
+    // End the program.
+    TRANSITION_QUIT,
 };
 
 // The game's sound effects.
@@ -70,7 +91,12 @@ public:
     // Ends the minigame when it runs; the application is then in no state.
     void StopCurrentState();
 
-    // The minigame's step first, then player 0's input and the mouse to the Gui.
+    // Asks for a transition at the end of the current physics step. The first request of a step
+    // wins: a later one comes from a page or minigame that the first one replaces.
+    void RequestTransition(e_PendraTransition transition);
+
+    // The minigame's step first, then player 0's input and the mouse to the Gui, then the
+    // requested transition.
     void OnStepPhysicsTime() override;
     // The minigame's frame first, then the Gui over it.
     void OnStepGraphicsTime() override;
@@ -100,6 +126,9 @@ public:
 
 private:
     void LoadSounds();
+    void ApplyPendingTransition();
+    std::shared_ptr<lumo::gui::Root> GetActivePageRoot() const;
+    void ApplyTransition(e_PendraTransition transition);
 
     std::unique_ptr<lumo::Audio> audio;
     std::unique_ptr<lumo::gui::Gui> gui;
@@ -109,6 +138,7 @@ private:
     lumo::PointerInput previousPointer;
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
+    std::optional<e_PendraTransition> pendingTransition;
     unsigned int roundsWon = 0;
     unsigned int roundsLost = 0;
 };

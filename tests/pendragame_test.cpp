@@ -122,7 +122,8 @@ TEST(PendraGame, StatesFollowStartAndStop) {
     EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()));
 }
 
-// The minigame raises the signal from its own code, and its first slot deletes the minigame.
+// The minigame raises the signal from its own code; the application stops it at the end of the
+// next physics step.
 TEST(PendraGame, StopSignalReturnsToTheMainMenu) {
     for (bool paused : {false, true}) {
         PendraTestGame game;
@@ -132,6 +133,7 @@ TEST(PendraGame, StopSignalReturnsToTheMainMenu) {
         }
         ASSERT_EQ(STATE_SKIRMO, game.GetCurrentState());
         game.GetSkirmo()->StopSkirmo();
+        game.OnStepPhysicsTime();
         EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState()) << paused;
         EXPECT_EQ(nullptr, game.GetSkirmo()) << paused;
         EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()))
@@ -139,6 +141,28 @@ TEST(PendraGame, StopSignalReturnsToTheMainMenu) {
         EXPECT_EQ(lumo::SignedCoordinate(2, 2), game.GetFocussedView()->GetPosition()) << paused;
         game.OnStepPhysicsTime();
         game.OnStepGraphicsTime();
+    }
+}
+
+// A transition waits for the end of the step; of two asked for in one step the first is applied,
+// and one that does not fit what is shown changes nothing.
+TEST(PendraGame, TransitionsApplyAtTheEndOfTheStepFirstRequestWins) {
+    PendraTestGame game;
+    game.RequestTransition(TRANSITION_OPEN_SETTINGS);
+    game.RequestTransition(TRANSITION_START_SKIRMO);
+    EXPECT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()));
+    game.OnStepPhysicsTime();
+    EXPECT_EQ(Ids({0, 1}), game.GetPagePathIds());
+    EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState());
+
+    const auto settings = game.GetGui()->GetActivePage();
+    for (e_PendraTransition unfitting :
+         {TRANSITION_START_SKIRMO, TRANSITION_OPEN_SETTINGS, TRANSITION_RESUME,
+          TRANSITION_EXIT_TO_MAIN_MENU}) {
+        game.RequestTransition(unfitting);
+        game.OnStepPhysicsTime();
+        EXPECT_EQ(settings, game.GetGui()->GetActivePage()) << unfitting;
+        EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState()) << unfitting;
     }
 }
 

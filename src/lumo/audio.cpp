@@ -19,10 +19,6 @@ const int _MIXING_CHANNELS = 16;
 
 }  // namespace
 
-void Audio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
-}
-
 Audio::Audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         printf("no audio device, playing without sound: %s\n", SDL_GetError());

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "lumo/sdlhandles.h"
+
 namespace lumo {
 
 // Short sound effects by id through SDL_mixer. Without an audio device the program goes on in
@@ -38,14 +40,10 @@ public:
     bool IsMuted() const;
 
 private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-
     bool available = false;
     int volume = 100;  // percent
     bool muted = false;
-    std::map<int, std::unique_ptr<Mix_Chunk, ChunkDeleter>> sounds;
+    std::map<int, ChunkPointer> sounds;
 };
 
 }  // namespace lumo

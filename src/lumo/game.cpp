@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "lumo/fatalerror.h"
 #include "lumo/mainloop.h"
@@ -47,9 +48,6 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
 Game::~Game() {
     if (!fonts.empty()) {
         printf("warning: fonts library not fully emptied at exit\n");
-        for (const auto& entry : fonts) {
-            TTF_CloseFont(entry.second);
-        }
         fonts.clear();
     }
     CloseJoyControllers();
@@ -258,26 +256,24 @@ const Properties* Game::GetConfiguration_const() const {
 }
 
 void Game::CreateFont(int id, const std::string& path, int pointSize) {
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
-    if (font == nullptr) {
+    FontPointer font(TTF_OpenFont(path.c_str(), pointSize));
+    if (!font) {
         ExitWithFatalError("could not load font file " + path);
     }
-    if (!fonts.emplace(id, font).second) {
-        TTF_CloseFont(font);
-    }
+    // A font already under the id stays; the new one is closed again.
+    fonts.emplace(id, std::move(font));
 }
 
 void Game::DeleteFont(int id) {
     const auto entry = fonts.find(id);
     assert(entry != fonts.end());
-    TTF_CloseFont(entry->second);
     fonts.erase(entry);
 }
 
 TTF_Font* Game::GetFont(int id) const {
     const auto entry = fonts.find(id);
     assert(entry != fonts.end());
-    return entry->second;
+    return entry->second.get();
 }
 
 }  // namespace lumo

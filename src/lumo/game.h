@@ -16,6 +16,7 @@
 #include "lumo/pointerinput.h"
 #include "lumo/properties.h"
 #include "lumo/sdlcontext.h"
+#include "lumo/sdlhandles.h"
 #include "lumo/viewport.h"
 
 namespace lumo {
@@ -172,7 +173,7 @@ private:
     // The slot of an open controller, or -1 for an instance id that is not open.
     int FindJoyControllerSlot(SDL_JoystickID instanceId) const;
 
-    std::map<int, TTF_Font*> fonts;
+    std::map<int, FontPointer> fonts;
     std::unique_ptr<Properties> configuration;
     uint32_t graphicsTimeStep_ms;  // least time from one frame's end to the next graphics step
     uint32_t physicsTimeStep_ms;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "lumo/game.h"
+#include "lumo/sdlhandles.h"
+#include "lumo/sdlrect.h"
 
 namespace lumo {
 
@@ -76,13 +78,12 @@ bool Game::IsFullscreen() const {
 }
 
 bool Game::SetWindowIcon(const std::string& path) {
-    SDL_Surface* icon = IMG_Load(path.c_str());
-    if (icon == nullptr) {
+    const SurfacePointer icon(IMG_Load(path.c_str()));
+    if (!icon) {
         printf("could not load window icon %s\n", path.c_str());
         return false;
     }
-    SDL_SetWindowIcon(sdlContext.window, icon);
-    SDL_FreeSurface(icon);
+    SDL_SetWindowIcon(sdlContext.window, icon.get());
     return true;
 }
 
@@ -106,9 +107,7 @@ void Game::WindowResizedCallback(unsigned int width, unsigned int height) {
 void Game::RecalculateViewport() {
     mainViewport = CalculateViewport(contextWidth, contextHeight, internalWidth, internalHeight);
     // The bars outside the viewport keep the frame's clear colour.
-    const SDL_Rect clip = {
-        static_cast<int>(mainViewport.position.x), static_cast<int>(mainViewport.position.y),
-        static_cast<int>(mainViewport.size.x), static_cast<int>(mainViewport.size.y)};
+    const SDL_Rect clip = ToSDLRect(mainViewport);
     SDL_RenderSetClipRect(sdlContext.renderer, &clip);
 }
 

@@ -253,6 +253,10 @@ void Input::CombineWith(const Input& other) {
     isKeyInput = false;
 }
 
+bool Input::WentDown(const Input& previous, unsigned int button) const {
+    return button < buttons.size() && buttons[button] && !previous.buttons[button];
+}
+
 std::string GenerateInputPropertyString(unsigned int player, unsigned int controller,
                                         unsigned int function, unsigned int alternate) {
     return "input_player" + std::to_string(player) + "_controller" + std::to_string(controller) +

@@ -97,6 +97,9 @@ public:
     // Sums every vector (length limited to 1) and ORs the buttons; keeps this record's confirm
     // and cancel numbers.
     void CombineWith(const Input& other);
+    // True when the button is down in this record and was up in previous; false for a number
+    // beyond the buttons.
+    bool WentDown(const Input& previous, unsigned int button) const;
 
     Vector2 leftStickRaw;
     Vector2 leftStick;

@@ -3,6 +3,7 @@
 #include "lumo/angles.h"
 #include "lumo/clippedcopy.h"
 #include "lumo/projection.h"
+#include "lumo/sdlhandles.h"
 #include "lumo/texturelibrary.h"
 
 #include <algorithm>
@@ -58,16 +59,15 @@ void Sprite::CreateText(TTF_Font* font, const std::string& text, const std::arra
 
 void Sprite::Fill(unsigned int width, unsigned int height, const std::array<float, 4>& color) {
     DeleteTexture();
-    SDL_Surface* surface = SDL_CreateRGBSurface(
-        0, static_cast<int>(width), static_cast<int>(height), 32, rmask, gmask, bmask, amask);
-    if (surface == nullptr) {
+    const SurfacePointer surface(SDL_CreateRGBSurface(
+        0, static_cast<int>(width), static_cast<int>(height), 32, rmask, gmask, bmask, amask));
+    if (!surface) {
         return;
     }
-    SDL_FillRect(surface, nullptr,
+    SDL_FillRect(surface.get(), nullptr,
                  SDL_MapRGBA(surface->format, TruncateToByte(color[0]), TruncateToByte(color[1]),
                              TruncateToByte(color[2]), TruncateToByte(color[3])));
-    texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+    texture = SDL_CreateTextureFromSurface(renderer, surface.get());
     if (texture != nullptr) {
         textureWidth = static_cast<int32_t>(width);
         textureHeight = static_cast<int32_t>(height);

@@ -14,17 +14,16 @@ MainMenuPage::MainMenuPage(PendraGame* game, lumo::gui::Gui* gui,
     auto panel = CreateMenuPanel(game, gui);
 
     auto start = CreateMenuButton(game, gui, "Start skirmo minigame");
-    // The page is gone after StopMenu, so the second slot is bound to the application.
-    start->clickedSignal.connect([this] { StopMenu(); });
-    start->clickedSignal.connect([game] { game->StartSkirmo(); });
+    start->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_START_SKIRMO); });
     panel->AddView(start);
 
     auto settings = CreateMenuButton(game, gui, "Settings");
-    settings->clickedSignal.connect([this] { GoSettingsPage(); });
+    settings->clickedSignal.connect(
+        [game] { game->RequestTransition(TRANSITION_OPEN_SETTINGS); });
     panel->AddView(settings);
 
     auto exit = CreateMenuButton(game, gui, "Exit to DOS");
-    exit->clickedSignal.connect([game] { game->TriggerExitEvent(); });
+    exit->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_QUIT); });
     panel->AddView(exit);
 
     ShowMenuPanel(gui, root, panel);
@@ -49,10 +48,8 @@ void MainMenuPage::GoSettingsPage() {
 }
 
 void MainMenuPage::GoBack() {
-    // Page::GoBack releases this page, so the game is taken first.
-    lumo::Game* const application = game;
+    game->TriggerExitEvent();
     Page::GoBack();
-    application->TriggerExitEvent();
 }
 
 PendraGame* MainMenuPage::GetPendraGame() {

@@ -15,11 +15,11 @@ SettingsPage::SettingsPage(PendraGame* game, lumo::gui::Gui* gui,
     panel->AddView(CreateMenuButton(game, gui, "Testing 1 2 3"));
 
     auto back = CreateMenuButton(game, gui, "Back");
-    back->clickedSignal.connect([this] { GoBack(); });
+    back->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_GO_BACK); });
     panel->AddView(back);
 
     // Escape leaves the page as "Back" does.
-    root->cancelSignal.connect([this] { GoBack(); });
+    root->cancelSignal.connect([game] { game->RequestTransition(TRANSITION_GO_BACK); });
     ShowMenuPanel(gui, root, panel);
 }
 

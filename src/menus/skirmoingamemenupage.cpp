@@ -6,7 +6,6 @@
 #include "lumo/gui/gui.h"
 #include "menus/menupanel.h"
 #include "menus/pagefactory.h"
-#include "minigame_skirmo/skirmo.h"
 #include "pendragame.h"
 
 SkirmoIngameMenuPage::SkirmoIngameMenuPage(PendraGame* game, lumo::gui::Gui* gui,
@@ -14,32 +13,27 @@ SkirmoIngameMenuPage::SkirmoIngameMenuPage(PendraGame* game, lumo::gui::Gui* gui
     : Page(game, gui, PAGE_SKIRMO_INGAME_MENU, std::move(pageData)), skirmo(nullptr) {
     auto panel = CreateMenuPanel(game, gui);
 
-    resumeButton = CreateMenuButton(game, gui, "Resume game");
-    resumeButton->clickedSignal.connect([this] { GoBack(); });
-    panel->AddView(resumeButton);
+    auto resume = CreateMenuButton(game, gui, "Resume game");
+    resume->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_RESUME); });
+    panel->AddView(resume);
 
     auto exit = CreateMenuButton(game, gui, "Exit to main menu");
-    // The page is gone after GoBack, so the later slots are bound to the application.
-    exit->clickedSignal.connect([this] { GoBack(); });
-    exit->clickedSignal.connect([game] { game->StopCurrentState(); });
-    exit->clickedSignal.connect([game] { game->StartMainMenu(); });
+    exit->clickedSignal.connect(
+        [game] { game->RequestTransition(TRANSITION_EXIT_TO_MAIN_MENU); });
     panel->AddView(exit);
 
-    // Escape runs exactly what "Resume game" runs. The button is held by the slot, because the
-    // first action releases this page and with it the page's own pointer to the button.
-    root->cancelSignal.connect([button = resumeButton] { button->clickedSignal(); });
+    // Escape resumes as "Resume game" does.
+    root->cancelSignal.connect([game] { game->RequestTransition(TRANSITION_RESUME); });
     ShowMenuPanel(gui, root, panel);
 }
 
 SkirmoIngameMenuPage::~SkirmoIngameMenuPage() {
     printf("end of ingame page rip!\n");
     gui->RemovePlayerEventSubscriptions(root);
-    resumeButton.reset();
 }
 
 void SkirmoIngameMenuPage::SetSkirmo(SkirmoMinigame* skirmo) {
     this->skirmo = skirmo;
-    resumeButton->clickedSignal.connect([skirmo] { skirmo->Unpause(); });
 }
 
 SkirmoMinigame* SkirmoIngameMenuPage::GetSkirmo() const {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "lumo/gui/page.h"
-#include "lumo/gui/widgets/button.h"
 
 class PendraGame;
 class SkirmoMinigame;
@@ -20,7 +19,7 @@ public:
     // Prints "end of ingame page rip!" and drops the root's subscriptions.
     ~SkirmoIngameMenuPage() override;
 
-    // skirmo: not owned; "Resume game" unpauses it after leaving the page.
+    // skirmo: not owned; resuming unpauses it after leaving the page.
     void SetSkirmo(SkirmoMinigame* skirmo);
     // The minigame linked by SetSkirmo; null before.
     SkirmoMinigame* GetSkirmo() const;
@@ -29,7 +28,6 @@ public:
 
 private:
     SkirmoMinigame* skirmo;
-    std::shared_ptr<lumo::gui::Button> resumeButton;
 };
 
 #endif

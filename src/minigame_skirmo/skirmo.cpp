@@ -180,7 +180,7 @@ void SkirmoMinigame::OnCharacterMoveStarted(const SkirmoCharacter& character,
 void SkirmoMinigame::StepPhysicsTime() {
     // Player 0 is the keyboard alone, whatever controller the configuration selects.
     lumo::Input input = game->GetInput(0);
-    if (IsCancelPressEdge(input) && !paused) {
+    if (input.WentDown(lastInput, input.cancelButton) && !paused) {
         Pause();
     }
     // Recorded while paused too, so that the press edge is seen afresh after a pause.
@@ -231,11 +231,6 @@ SkirmoHud* SkirmoMinigame::GetHud() {
 
 bool SkirmoMinigame::IsHintShown() const {
     return hintShown;
-}
-
-bool SkirmoMinigame::IsCancelPressEdge(const lumo::Input& input) const {
-    const unsigned int cancel = input.cancelButton;
-    return cancel < input.buttons.size() && input.buttons[cancel] && !lastInput.buttons[cancel];
 }
 
 void SkirmoMinigame::StepActors() {

@@ -102,7 +102,6 @@ private:
     void CreateLights();
     void CreateLight(const lumo::Vector2& position, float size, const std::array<float, 3>& color);
     void CreateCharacters();
-    bool IsCancelPressEdge(const lumo::Input& input) const;
     void StepActors();
     void EndRound(e_SkirmoRoundOutcome outcome);
     void OnCharacterMoveStarted(const SkirmoCharacter& character, e_SkirmoMoveType type);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lumo/game.h"
+#include "lumo/sdlrect.h"
 #include "lumo/sprite.h"
 
 namespace {
@@ -106,9 +107,7 @@ void SkirmoHud::DrawLine(const Line& line, const lumo::SignedCoordinate& topLeft
     const lumo::SignedRectangle strip(topLeft.x - _STRIP_PADDING, topLeft.y - _STRIP_PADDING,
                                       w + 2 * _STRIP_PADDING, h + 2 * _STRIP_PADDING);
     const lumo::Rectangle context = game->InternalToContextRectangle(strip);
-    const SDL_Rect rect = {static_cast<int>(context.position.x),
-                           static_cast<int>(context.position.y), static_cast<int>(context.size.x),
-                           static_cast<int>(context.size.y)};
+    const SDL_Rect rect = lumo::ToSDLRect(context);
     SDL_Renderer* renderer = game->GetSDLRenderer();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, _STRIP_ALPHA);

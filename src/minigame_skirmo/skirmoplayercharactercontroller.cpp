@@ -22,18 +22,23 @@ void SkirmoPlayerCharacterController::StepPhysicsTime() {
     const bool hasController = game->GetNumJoyControllers() > 0;
     // Player 1 is the first controller; it is only asked for when there is one.
     const lumo::Input controllerInput = hasController ? game->GetInput(1) : lumo::Input();
+    const lumo::Input keyboardInput = game->GetInput(0);
     const lumo::Vector2 direction = CalculatePlayerWalkDirection(
-        game->GetInput(0).leftStickDirection, hasController, controllerInput.leftStick);
-    if (IsDashWanted(hasController, controllerInput)) {
+        keyboardInput.leftStickDirection, hasController, controllerInput.leftStick);
+    if (IsDashWanted(keyboardInput, hasController, controllerInput)) {
         // Refused by the character unless it is walking and cooled down.
         character->RequestDashMove(direction);
     }
     character->SetInputDirection(direction);
 }
 
-bool SkirmoPlayerCharacterController::IsDashWanted(bool hasController,
+// The watchlist only names the s key's button in the keyboard's record.
+bool SkirmoPlayerCharacterController::IsDashWanted(const lumo::Input& keyboardInput,
+                                                   bool hasController,
                                                    const lumo::Input& controllerInput) const {
-    if (game->GetKeyInput().IsPressed(SDLK_s)) {
+    unsigned int dashButton = 0;
+    if (game->GetKeyInput().IsKeycodeInWatchlist(SDLK_s, dashButton) &&
+        dashButton < keyboardInput.buttons.size() && keyboardInput.buttons[dashButton]) {
         return true;
     }
     return hasController && controllerInput.buttons[SDL_CONTROLLER_BUTTON_A];

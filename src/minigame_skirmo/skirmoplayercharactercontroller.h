@@ -27,7 +27,8 @@ public:
     virtual void StepPhysicsTime();
 
 private:
-    bool IsDashWanted(bool hasController, const lumo::Input& controllerInput) const;
+    bool IsDashWanted(const lumo::Input& keyboardInput, bool hasController,
+                      const lumo::Input& controllerInput) const;
 
     lumo::Game* game;
     SkirmoCharacter* character;

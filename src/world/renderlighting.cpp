@@ -5,9 +5,9 @@
 
 #include "lumo/clippedcopy.h"
 #include "lumo/game.h"
+#include "lumo/sdlrect.h"
 #include "world/lightmap.h"
 #include "world/rendersystem.h"
-#include "world/sdlrect.h"
 
 // From SDL 2.0.4 on, SDL_BlitScaled clips a partly outside destination together with its source;
 // older versions needed the source clipped by hand.
@@ -63,7 +63,7 @@ void RenderSystem::DrawLight(const lumo::Vector2& position, float radius,
         return;
     }
     SDL_Rect source{0, 0, lightImage->w, lightImage->h};
-    SDL_Rect destination = ToSDLRect(stamp);
+    SDL_Rect destination = lumo::ToSDLRect(stamp);
     SDL_SetSurfaceBlendMode(lightImage.get(), SDL_BLENDMODE_ADD);
     SDL_SetSurfaceBlendMode(lightmapSurface.get(), SDL_BLENDMODE_NONE);
     const std::array<uint8_t, 3> modulation = GetStampColorModulation(color);
@@ -83,7 +83,7 @@ void RenderSystem::RenderLightingResult() {
     SDL_Texture* texture = lightmapTexture.get();
     SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_MOD);
-    const SDL_Rect viewport = ToSDLRect(GetDrawingViewport());
+    const SDL_Rect viewport = lumo::ToSDLRect(GetDrawingViewport());
     SDL_RenderCopyEx(game->GetSDLRenderer(), texture, nullptr, &viewport, 0.0, nullptr,
                      SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -97,7 +97,7 @@ void RenderSystem::DrawGlows() {
                           static_cast<int>(highlightSprite->GetHeight())};
     for (const LightQueueEntry& light : lightQueue) {
         // Queued positions are screen positions already: no viewport offset.
-        const SDL_Rect destination = ToSDLRect(GetGlowRectangle(light.position, light.radius));
+        const SDL_Rect destination = lumo::ToSDLRect(GetGlowRectangle(light.position, light.radius));
         const std::array<uint8_t, 3> modulation = GetGlowColorModulation(light.color);
         SDL_SetTextureColorMod(glow, modulation[0], modulation[1], modulation[2]);
         lumo::RenderCopyClipped(game->GetSDLRenderer(), glow, source, destination);

@@ -9,9 +9,9 @@
 #include "lumo/game.h"
 #include "lumo/projection.h"
 #include "lumo/resourcefolder.h"
+#include "lumo/sdlrect.h"
 #include "world/compositionlayout.h"
 #include "world/isometricorder.h"
-#include "world/sdlrect.h"
 #include "world/stage.h"
 
 namespace {
@@ -174,7 +174,7 @@ void RenderSystem::DrawFrame() {
 void RenderSystem::DrawComposedFrame() {
     SDL_Renderer* renderer = game->GetSDLRenderer();
     SDL_SetRenderTarget(renderer, compositionTarget.get());
-    const SDL_Rect whole = ToSDLRect(GetDrawingViewport());
+    const SDL_Rect whole = lumo::ToSDLRect(GetDrawingViewport());
     SDL_RenderSetClipRect(renderer, &whole);
     Uint8 red, green, blue, alpha;
     SDL_GetRenderDrawColor(renderer, &red, &green, &blue, &alpha);
@@ -183,7 +183,7 @@ void RenderSystem::DrawComposedFrame() {
     SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
     DrawFrame();
     SDL_SetRenderTarget(renderer, nullptr);
-    const SDL_Rect destination = ToSDLRect(
+    const SDL_Rect destination = lumo::ToSDLRect(
         GetCompositionLayout(game->GetMainViewport(), game->GetContextPixelsPerInternalPixel())
             .destination);
     SDL_SetTextureBlendMode(compositionTarget.get(), SDL_BLENDMODE_NONE);

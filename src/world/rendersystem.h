@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "lumo/sdlhandles.h"
 #include "lumo/sprite.h"
 #include "lumo/vector2.h"
 #include "world/components.h"
@@ -78,13 +79,6 @@ public:
     const std::vector<LightQueueEntry>& GetLightQueue() const { return lightQueue; }
 
 private:
-    struct SurfaceDeleter {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
-
     bool HasLightmap() const;
     // The main viewport, or the whole composition target while composing; renderer pixels.
     lumo::Rectangle GetDrawingViewport() const;
@@ -106,16 +100,16 @@ private:
     int lightmapDivisor = 8;
     // Bits per lightmap pixel.
     int lightmapDepth = 32;
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> lightmapSurface;
-    std::unique_ptr<SDL_Texture, TextureDeleter> lightmapTexture;
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> lightImage;
+    lumo::SurfacePointer lightmapSurface;
+    lumo::TexturePointer lightmapTexture;
+    lumo::SurfacePointer lightImage;
     std::unique_ptr<lumo::Sprite> highlightSprite;
     // Filled by the const DrawLight.
     mutable std::vector<LightQueueEntry> lightQueue;
     // Set from the configuration; cleared when the renderer cannot draw into a texture.
     bool pixelPerfect = false;
     // Null on the default path.
-    std::unique_ptr<SDL_Texture, TextureDeleter> compositionTarget;
+    lumo::TexturePointer compositionTarget;
 };
 
 #endif

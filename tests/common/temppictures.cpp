@@ -3,11 +3,12 @@
 #include <SDL_image.h>
 
 #include "common/requiresdl.h"
+#include "lumo/sdlhandles.h"
 
 std::string TempPictures::Write(const std::string& name, int width, int height,
                                 const std::function<Rgba(int x, int y)>& colorAt) const {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    const lumo::SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     RequireSDL(surface != nullptr, "TempPictures", "SDL_CreateRGBSurfaceWithFormat");
     for (int y = 0; y < height; ++y) {
         auto* row =
@@ -18,8 +19,7 @@ std::string TempPictures::Write(const std::string& name, int width, int height,
         }
     }
     const std::string path = File(name);
-    const int saved = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
+    const int saved = IMG_SavePNG(surface.get(), path.c_str());
     RequireSDL(saved == 0, "TempPictures", "IMG_SavePNG");
     return path;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/softwarecanvas.h"
+#include "lumo/sdlhandles.h"
 
 // SDL's rectangles live in the global namespace, where GoogleTest looks for these.
 inline bool operator==(const SDL_Rect& a, const SDL_Rect& b) {
@@ -45,18 +46,16 @@ TEST(ClippedCopy, CutsWholeTexelsOutsideTheBounds) {
 }
 
 // A picture whose every texel has its own colour, so any shifted texel shows.
-SDL_Texture* MakeTexelPattern(SDL_Renderer* renderer, int width, int height) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+lumo::TexturePointer MakeTexelPattern(SDL_Renderer* renderer, int width, int height) {
+    const lumo::SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
                 SDL_MapRGBA(surface->format, Uint8(x * 20), Uint8(y * 20), 128, 255);
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    return lumo::TexturePointer(SDL_CreateTextureFromSurface(renderer, surface.get()));
 }
 
 // A copy that reaches past the target draws the same pixels as the part of a whole copy on a
@@ -67,14 +66,14 @@ TEST(ClippedCopy, DrawsWhatTheWholeCopyShowsThere) {
     SoftwareCanvas large(48 + 2 * offset, 32 + 2 * offset);
     small.Clear({0, 0, 0, 255});
     large.Clear({0, 0, 0, 255});
-    SDL_Texture* smallPattern = MakeTexelPattern(small.GetRenderer(), 12, 10);
-    SDL_Texture* largePattern = MakeTexelPattern(large.GetRenderer(), 12, 10);
+    const lumo::TexturePointer smallPattern = MakeTexelPattern(small.GetRenderer(), 12, 10);
+    const lumo::TexturePointer largePattern = MakeTexelPattern(large.GetRenderer(), 12, 10);
     const SDL_Rect source{1, 1, 10, 8};
     const SDL_Rect destination{-17, -9, 30, 24};
     const SDL_Rect shifted{destination.x + offset, destination.y + offset, 30, 24};
 
-    lumo::RenderCopyClipped(small.GetRenderer(), smallPattern, source, destination);
-    SDL_RenderCopy(large.GetRenderer(), largePattern, &source, &shifted);
+    lumo::RenderCopyClipped(small.GetRenderer(), smallPattern.get(), source, destination);
+    SDL_RenderCopy(large.GetRenderer(), largePattern.get(), &source, &shifted);
 
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 48; ++x) {
@@ -82,8 +81,6 @@ TEST(ClippedCopy, DrawsWhatTheWholeCopyShowsThere) {
                 << "at " << x << ", " << y;
         }
     }
-    SDL_DestroyTexture(smallPattern);
-    SDL_DestroyTexture(largePattern);
 }
 
 }  // namespace

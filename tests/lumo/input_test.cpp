@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -286,6 +287,29 @@ TEST(Input, CombiningSumsDirectionsAndMergesButtons) {
     leftInput.CombineWith(keyboard);
     ExpectVectorNear(Vector2(0.0f, 0.0f), leftInput.leftStick);
     EXPECT_EQ(7u, leftInput.confirmButton);
+}
+
+TEST(Input, WentDownOnlyOnTheStepThatPressesTheButton) {
+    const struct {
+        bool before, now;
+        unsigned int button;
+        bool wentDown;
+    } cases[] = {
+        {false, true, 3, true},
+        {true, true, 3, false},
+        {true, false, 3, false},
+        {false, false, 3, false},
+        {false, true, lumo::_INPUT_BUTTONS_AMOUNT, false},
+    };
+    for (const auto& c : cases) {
+        lumo::Input previous;
+        lumo::Input current;
+        const unsigned int stored = std::min(c.button, lumo::_INPUT_BUTTONS_AMOUNT - 1);
+        previous.buttons[stored] = c.before;
+        current.buttons[stored] = c.now;
+        EXPECT_EQ(c.wentDown, current.WentDown(previous, c.button))
+            << c.before << " " << c.now << " " << c.button;
+    }
 }
 
 TEST(Input, PropertyStringNamesPlayerControllerFunctionAndAlternate) {

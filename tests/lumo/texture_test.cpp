@@ -3,6 +3,7 @@
 #include "common/softwarecanvas.h"
 #include "common/stdoutcapture.h"
 #include "common/temppictures.h"
+#include "lumo/sdlhandles.h"
 
 #include <gtest/gtest.h>
 
@@ -36,25 +37,23 @@ TEST_F(TextureTest, LoadSDLTextureReportsTheSizeAndTheFilterAsScaleMode) {
     for (const Case& c : cases) {
         int width = 0;
         int height = 0;
-        SDL_Texture* texture =
-            lumo::LoadSDLTexture(canvas.GetRenderer(), picturePath, c.filterMode, &width, &height);
+        const lumo::TexturePointer texture(
+            lumo::LoadSDLTexture(canvas.GetRenderer(), picturePath, c.filterMode, &width, &height));
         ASSERT_NE(texture, nullptr);
         SDL_ScaleMode scaleMode;
-        SDL_GetTextureScaleMode(texture, &scaleMode);
+        SDL_GetTextureScaleMode(texture.get(), &scaleMode);
         EXPECT_EQ(scaleMode, c.scaleMode) << "filter mode " << c.filterMode;
         EXPECT_EQ(width, 3);
         EXPECT_EQ(height, 2);
-        SDL_DestroyTexture(texture);
     }
 }
 
 TEST_F(TextureTest, LoadSDLTextureAcceptsNullSizePointers) {
-    SDL_Texture* texture = lumo::LoadSDLTexture(canvas.GetRenderer(), picturePath,
-                                                lumo::FILTER_NEAREST, nullptr, nullptr);
+    const lumo::TexturePointer texture(lumo::LoadSDLTexture(
+        canvas.GetRenderer(), picturePath, lumo::FILTER_NEAREST, nullptr, nullptr));
     int width = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, nullptr);
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &width, nullptr);
     EXPECT_EQ(width, 3);
-    SDL_DestroyTexture(texture);
 }
 
 TEST_F(TextureTest, LoadFailuresEndTheProcessWithStatus1) {
@@ -76,10 +75,10 @@ TEST_F(TextureTest, LoadFailuresEndTheProcessWithStatus1) {
 
 class RenderTextTest : public TextureTest {
 protected:
-    RenderTextTest() : font(TTF_OpenFont(kFontPath, 8)) {}
-    ~RenderTextTest() override { TTF_CloseFont(font); }
+    RenderTextTest() : fontHandle(TTF_OpenFont(kFontPath, 8)), font(fontHandle.get()) {}
 
-    TTF_Font* font;
+    const lumo::FontPointer fontHandle;
+    TTF_Font* const font;
 };
 
 TEST_F(RenderTextTest, SolidAndBlendedTextKeepTheirColourAndFilter) {
@@ -92,17 +91,17 @@ TEST_F(RenderTextTest, SolidAndBlendedTextKeepTheirColourAndFilter) {
         canvas.Clear(kBlack);
         int width = 0;
         int height = 0;
-        SDL_Texture* texture = lumo::RenderText(canvas.GetRenderer(), font, "Hi", {0, 255, 0, 255},
-                                                c.filterMode, &width, &height);
+        const lumo::TexturePointer texture(lumo::RenderText(
+            canvas.GetRenderer(), font, "Hi", {0, 255, 0, 255}, c.filterMode, &width, &height));
         ASSERT_NE(texture, nullptr);
         // The font draws 6 x 8 pixel characters at 8 points.
         EXPECT_EQ(width, 12);
         EXPECT_EQ(height, 8);
         SDL_ScaleMode scaleMode;
-        SDL_GetTextureScaleMode(texture, &scaleMode);
+        SDL_GetTextureScaleMode(texture.get(), &scaleMode);
         EXPECT_EQ(scaleMode, c.scaleMode);
 
-        SDL_RenderCopy(canvas.GetRenderer(), texture, nullptr, nullptr);
+        SDL_RenderCopy(canvas.GetRenderer(), texture.get(), nullptr, nullptr);
         int lit = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -115,7 +114,6 @@ TEST_F(RenderTextTest, SolidAndBlendedTextKeepTheirColourAndFilter) {
             }
         }
         EXPECT_GT(lit, 0);
-        SDL_DestroyTexture(texture);
     }
 }
 
@@ -144,25 +142,25 @@ TEST_F(RenderTextTest, FailuresEndTheProcessWithStatus1) {
 }
 
 TEST(GetPixel, ReturnsTheFirstByteOfTheFourBytePixel) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    const lumo::SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32));
     ASSERT_NE(surface, nullptr);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 1, 2, 3, 4));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 1, 2, 3, 4));
     const SDL_Rect pixel = {2, 1, 1, 1};
-    SDL_FillRect(surface, &pixel, SDL_MapRGBA(surface->format, 200, 2, 3, 4));
+    SDL_FillRect(surface.get(), &pixel, SDL_MapRGBA(surface->format, 200, 2, 3, 4));
 
-    EXPECT_EQ(lumo::GetPixel(surface, 0, 0), 1u);
-    EXPECT_EQ(lumo::GetPixel(surface, 2, 1), 200u);
-    SDL_FreeSurface(surface);
+    EXPECT_EQ(lumo::GetPixel(surface.get(), 0, 0), 1u);
+    EXPECT_EQ(lumo::GetPixel(surface.get(), 2, 1), 200u);
 }
 
 TEST(GetPixel, RejectsOtherDepthsAndPixelsOutsideTheSurface) {
-    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24);
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-    EXPECT_DEATH(lumo::GetPixel(rgb, 0, 0), "bpp == 4");
-    EXPECT_DEATH(lumo::GetPixel(rgba, 3, 0), "x < surface->w");
-    EXPECT_DEATH(lumo::GetPixel(rgba, 0, -1), "y >= 0");
-    SDL_FreeSurface(rgb);
-    SDL_FreeSurface(rgba);
+    const lumo::SurfacePointer rgb(
+        SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 24, SDL_PIXELFORMAT_RGB24));
+    const lumo::SurfacePointer rgba(
+        SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    EXPECT_DEATH(lumo::GetPixel(rgb.get(), 0, 0), "bpp == 4");
+    EXPECT_DEATH(lumo::GetPixel(rgba.get(), 3, 0), "x < surface->w");
+    EXPECT_DEATH(lumo::GetPixel(rgba.get(), 0, -1), "y >= 0");
 }
 
 }  // namespace

@@ -38,17 +38,15 @@ protected:
     Entity* AddCircle(const std::string& name, lumo::Vector2 position, float mass = 1.0f) {
         auto* entity = new Entity();
         entity->properties.Set("name", name);
-        auto* positionComponent = new PositionComponent();
+        auto* positionComponent = entity->AddComponent<PositionComponent>();
         positionComponent->position = position;
-        entity->AddAndManageComponent(positionComponent);
-        auto* collision = new CollisionComponent();
+        auto* collision = entity->AddComponent<CollisionComponent>();
         collision->radius = 0.45f;
         collision->mass = mass;
         collision->onCollision.connect([this, entity](Entity* other) {
             log.push_back("signal " + LoggingHandler::Name(entity) + " " +
                           LoggingHandler::Name(other));
         });
-        entity->AddAndManageComponent(collision);
         stage.AddAndManageEntity(entity);
         return entity;
     }
@@ -73,17 +71,15 @@ protected:
 
 TEST_F(PhysicsSystemTest, MotionAddsVelocityTimesStep) {
     auto* entity = new Entity();
-    auto* position = new PositionComponent();
+    auto* position = entity->AddComponent<PositionComponent>();
     position->position = lumo::Vector2(1.0f, 2.0f);
     position->z = 0.5f;
-    auto* motion = new MotionComponent();
+    auto* motion = entity->AddComponent<MotionComponent>();
     motion->velocity = lumo::Vector2(10.0f, -5.0f);
     motion->zVelocity = 2.0f;
-    entity->AddAndManageComponent(position);
-    entity->AddAndManageComponent(motion);
     stage.AddAndManageEntity(entity);
     auto* still = new Entity();
-    still->AddAndManageComponent(new MotionComponent());
+    still->AddComponent<MotionComponent>();
     stage.AddAndManageEntity(still);
 
     stage.StepPhysicsTime();

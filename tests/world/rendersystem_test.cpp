@@ -77,10 +77,9 @@ protected:
 
     Entity* AddCamera(lumo::Vector2 position) {
         auto* entity = new Entity();
-        auto* camera = new CameraComponent();
+        auto* camera = entity->AddComponent<CameraComponent>();
         camera->fieldOfView = 1.5707964f;
-        entity->AddAndManageComponent(camera);
-        entity->AddAndManageComponent(NewPosition(position, 9.0f));
+        AddPosition(entity, position, 9.0f);
         stage.AddAndManageEntity(entity);
         return entity;
     }
@@ -88,32 +87,29 @@ protected:
     // A sprite of one colour, width x height pixels, drawn at 20 pixels per metre by default.
     Entity* AddSprite(lumo::Vector2 position, int layer, const std::string& picture) {
         auto* entity = new Entity();
-        entity->AddAndManageComponent(NewPosition(position, 0.0f));
-        auto* sprite = new SpriteComponent();
+        AddPosition(entity, position, 0.0f);
+        auto* sprite = entity->AddComponent<SpriteComponent>();
         sprite->sprite = std::make_unique<lumo::Sprite>(game.GetSDLRenderer());
         sprite->sprite->LoadFile(picture, lumo::FILTER_NEAREST, 1, 1);
         sprite->layer = layer;
-        entity->AddAndManageComponent(sprite);
         stage.AddAndManageEntity(entity);
         return entity;
     }
 
     Entity* AddLight(lumo::Vector2 position, std::array<float, 3> color, bool glow) {
         auto* entity = new Entity();
-        entity->AddAndManageComponent(NewPosition(position, 0.0f));
-        auto* light = new LightComponent();
+        AddPosition(entity, position, 0.0f);
+        auto* light = entity->AddComponent<LightComponent>();
         light->color = color;
         light->glow = glow;
-        entity->AddAndManageComponent(light);
         stage.AddAndManageEntity(entity);
         return entity;
     }
 
-    static PositionComponent* NewPosition(lumo::Vector2 position, float z) {
-        auto* component = new PositionComponent();
+    static void AddPosition(Entity* entity, lumo::Vector2 position, float z) {
+        auto* component = entity->AddComponent<PositionComponent>();
         component->position = position;
         component->z = z;
-        return component;
     }
 
     void DrawFrameOver(Rgba background) {
@@ -366,9 +362,9 @@ TEST_F(RenderSystemTest, PixelsPerMetreSetsTheDrawnSize) {
 TEST_F(RenderSystemTest, ShadowIsTwoMetresByOneAndRisesWithTheEntity) {
     AddCamera({0, 0});
     auto* entity = new Entity();
-    entity->AddAndManageComponent(NewPosition({0, 0}, 0.5f));
-    entity->AddAndManageComponent(new SpriteComponent());
-    entity->AddAndManageComponent(new ShadowComponent());
+    AddPosition(entity, {0, 0}, 0.5f);
+    entity->AddComponent<SpriteComponent>();
+    entity->AddComponent<ShadowComponent>();
     stage.AddAndManageEntity(entity);
 
     DrawFrameOver(Opaque(0, 0, 0));

@@ -5,14 +5,6 @@ namespace gui {
 
 namespace {
 
-bool IsDown(const lumo::Input& input, unsigned int button) {
-    return button < input.buttons.size() && input.buttons[button];
-}
-
-bool WentDown(const lumo::Input& current, const lumo::Input& previous, unsigned int button) {
-    return IsDown(current, button) && !IsDown(previous, button);
-}
-
 // Written so that a NaN component never gives an edge.
 bool CrossedAbove(float current, float previous) {
     return current > _DIRECTION_THRESHOLD && previous <= _DIRECTION_THRESHOLD;
@@ -29,11 +21,11 @@ bool IsWindowingEvent(const lumo::Input& current, const lumo::Input& previous,
     const unsigned int confirm = current.confirmButton;
     const lumo::Vector2& now = current.leftStickDirection;
     const lumo::Vector2& before = previous.leftStickDirection;
-    if (WentDown(current, previous, confirm)) {
+    if (current.WentDown(previous, confirm)) {
         type = WINDOWING_CONFIRM_PRESS;
-    } else if (WentDown(previous, current, confirm)) {
+    } else if (previous.WentDown(current, confirm)) {
         type = WINDOWING_CONFIRM_RELEASE;
-    } else if (WentDown(current, previous, current.cancelButton)) {
+    } else if (current.WentDown(previous, current.cancelButton)) {
         type = WINDOWING_CANCEL_PRESS;
     } else if (CrossedAbove(now.x, before.x)) {
         type = WINDOWING_RIGHT;
