@@ -86,7 +86,8 @@ int main(int argc, char* argv[]) {
     PendraGame game(!benchmarkFrames, timeStep_ms, timeStep_ms, configPath, !benchmarkFrames);
     ApplyCommandLineToGame(game, parse.commandLine);
     if (benchmarkFrames) {
-        printf("%s\n", lumo::FormatFrameStatistics(RunFrameBenchmark(game, *benchmarkFrames)).c_str());
+        printf("%s\n",
+               lumo::FormatFrameStatistics(RunFrameBenchmark(game, *benchmarkFrames)).c_str());
     } else {
         game.Run();
     }
