@@ -51,6 +51,15 @@ bool ApplySize(CommandLine& commandLine, const std::string& value) {
     return true;
 }
 
+bool ApplyBenchmark(CommandLine& commandLine, const std::string& value) {
+    unsigned long frames = 0;
+    if (!ParseNumber(value, 100000000, frames) || frames == 0) {
+        return false;
+    }
+    commandLine.benchmarkFrames = static_cast<unsigned int>(frames);
+    return true;
+}
+
 const std::vector<Option>& GetOptions() {
     static const std::vector<Option> options{
         {"help", 'h', VALUE_NONE, "", "show this help and exit",
@@ -77,6 +86,20 @@ const std::vector<Option>& GetOptions() {
              c.configPath = value;
              return true;
          }},
+        {"mute", '\0', VALUE_NONE, "", "no sound this run (the volume setting stays)",
+         [](CommandLine& c, const std::string&) {
+             c.mute = true;
+             return true;
+         }},
+        {"pixel-perfect", '\0', VALUE_NONE, "",
+         "compose the arena at 320x180 and scale it up (saved)",
+         [](CommandLine& c, const std::string&) {
+             c.pixelPerfect = true;
+             return true;
+         }},
+        {"benchmark", '\0', VALUE_REQUIRED, "FRAMES",
+         "run the arena for FRAMES frames, print their timing and exit (saves nothing)",
+         ApplyBenchmark},
     };
     return options;
 }

@@ -16,6 +16,12 @@ struct CommandLine {
     std::optional<unsigned int> height;
     // The settings file; empty for the usual place.
     std::string configPath;
+    // No sound this run; the volume setting stays as it is.
+    bool mute = false;
+    // Turns the pixel-perfect composition on, saved like the setting.
+    bool pixelPerfect = false;
+    // Frames to measure in the arena, then exit; nothing is saved in that run.
+    std::optional<unsigned int> benchmarkFrames;
 };
 
 struct CommandLineParse {

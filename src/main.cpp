@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "commandline.h"
+#include "framebenchmark.h"
 #include "lumo/fatalerror.h"
 #include "lumo/resourcefolder.h"
 #include "lumo/settingsfile.h"
 #include "pendragame.h"
+#include "startup.h"
 
 namespace {
 
@@ -58,27 +60,6 @@ std::string ChooseConfigPath(const CommandLine& commandLine) {
         _PENDRA_CONFIG_FILE, lumo::GetUserSettingsFolder(_APPLICATION_NAME));
 }
 
-// A mode or size from the command line goes the way of a change made in the game: applied and
-// saved. A size alone asks for a window of that size.
-void ApplyWindowOptions(PendraGame& game, const CommandLine& commandLine) {
-    if (commandLine.width) {
-        game.SetWindowed(*commandLine.width, *commandLine.height);
-    }
-    if (!commandLine.displayMode) {
-        return;
-    }
-    const int display = *commandLine.displayMode;
-    if (display < 0) {
-        if (game.IsFullscreen()) {
-            game.ToggleFullscreen();
-        }
-    } else if (display >= SDL_GetNumVideoDisplays()) {
-        printf("fullscreen display %i not found, opening windowed\n", display);
-    } else {
-        game.SetFullscreen(static_cast<unsigned int>(display));
-    }
-}
-
 }  // namespace
 
 // SDL's header renames this to SDL_main on the platforms where SDL supplies main itself.
@@ -94,15 +75,21 @@ int main(int argc, char* argv[]) {
     if (!FindResources()) {
         return 1;
     }
+    const std::optional<unsigned int> benchmarkFrames = parse.commandLine.benchmarkFrames;
     const std::string configPath = ChooseConfigPath(parse.commandLine);
-    if (!lumo::CreateFolderOfFile(configPath)) {
+    if (!benchmarkFrames && !lumo::CreateFolderOfFile(configPath)) {
         return 1;
     }
-    // 120 physics steps a second, and frames at the same rate.
+    // 120 physics steps a second, and frames at the same rate; a benchmark runs unpaced and
+    // leaves the settings file as it was.
     const unsigned int timeStep_ms = 1000 / 120;
-    PendraGame* game = new PendraGame(true, timeStep_ms, timeStep_ms, configPath);
-    ApplyWindowOptions(*game, parse.commandLine);
-    game->Run();
-    delete game;
+    PendraGame game(!benchmarkFrames, timeStep_ms, timeStep_ms, configPath, !benchmarkFrames);
+    ApplyCommandLineToGame(game, parse.commandLine);
+    if (benchmarkFrames) {
+        printf("%s\n",
+               lumo::FormatFrameStatistics(RunFrameBenchmark(game, *benchmarkFrames)).c_str());
+    } else {
+        game.Run();
+    }
     return 0;
 }

@@ -59,8 +59,10 @@ unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyCont
 }
 
 PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
-                       unsigned int physicsTimeStep_ms, const std::string& configPath)
-    : lumo::Game(configPath, "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms) {
+                       unsigned int physicsTimeStep_ms, const std::string& configPath,
+                       bool saveConfiguration)
+    : lumo::Game(configPath, "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms,
+                 saveConfiguration) {
     SetWindowIcon(lumo::ResourcePath("icons/pendra_64.png"));
     SetInternalResolution(320, 180);
     CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);

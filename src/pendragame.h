@@ -75,9 +75,10 @@ extern const char* const _PENDRA_RESOURCE_PROBE;
 // starts on the main menu and runs the minigame from there.
 class PendraGame : public lumo::Game {
 public:
-    // Times in milliseconds, passed to lumo::Game unchanged; configPath is the settings file.
+    // Times in milliseconds and saveConfiguration, passed to lumo::Game unchanged; configPath
+    // is the settings file.
     PendraGame(bool vsync, unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
-               const std::string& configPath = _PENDRA_CONFIG_FILE);
+               const std::string& configPath = _PENDRA_CONFIG_FILE, bool saveConfiguration = true);
     // Stops the current state, then deletes the Gui, the page factory and the fonts, in that
     // order.
     ~PendraGame() override;

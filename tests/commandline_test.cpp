@@ -52,6 +52,32 @@ TEST(CommandLine, GoodArguments) {
     }
 }
 
+struct RunCase {
+    std::vector<std::string> arguments;
+    bool mute;
+    bool pixelPerfect;
+    std::optional<unsigned int> benchmarkFrames;
+};
+
+TEST(CommandLine, RunOptions) {
+    const RunCase cases[] = {
+        {{}, false, false, std::nullopt},
+        {{"--mute"}, true, false, std::nullopt},
+        {{"--pixel-perfect"}, false, true, std::nullopt},
+        {{"--benchmark", "300"}, false, false, 300},
+        {{"--benchmark=1"}, false, false, 1},
+        {{"--benchmark", "30", "--pixel-perfect", "--mute"}, true, true, 30},
+    };
+    for (const RunCase& c : cases) {
+        const CommandLineParse parse = ParseCommandLine(c.arguments);
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        EXPECT_EQ("", parse.error);
+        EXPECT_EQ(c.mute, parse.commandLine.mute);
+        EXPECT_EQ(c.pixelPerfect, parse.commandLine.pixelPerfect);
+        EXPECT_EQ(c.benchmarkFrames, parse.commandLine.benchmarkFrames);
+    }
+}
+
 TEST(CommandLine, BadArgumentsAreNamed) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
@@ -71,6 +97,13 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--fullscreen=one"}, "bad value 'one' for option --fullscreen"},
         {{"--fullscreen=-1"}, "bad value '-1' for option --fullscreen"},
         {{"--fullscreen="}, "bad value '' for option --fullscreen"},
+        {{"--mute=1"}, "option --mute takes no value"},
+        {{"--pixel-perfect=0"}, "option --pixel-perfect takes no value"},
+        {{"--benchmark"}, "option --benchmark needs a value: FRAMES"},
+        {{"--benchmark", "0"}, "bad value '0' for option --benchmark"},
+        {{"--benchmark", "x"}, "bad value 'x' for option --benchmark"},
+        {{"--benchmark", "-5"}, "bad value '-5' for option --benchmark"},
+        {{"--benchmark=1000000000"}, "bad value '1000000000' for option --benchmark"},
         {{"game.sav"}, "unexpected argument 'game.sav'"},
         {{"--", "--help"}, "unexpected argument '--help'"},
         // The first problem is the one reported.
@@ -85,7 +118,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 TEST(CommandLine, UsageListsEveryOptionAndVersionNamesTheProgram) {
     const std::string usage = GetUsage();
     for (const char* option : {"-h, --help", "-v, --version", "--fullscreen[=DISPLAY]",
-                               "--windowed", "--size WIDTHxHEIGHT", "--config PATH"}) {
+                               "--windowed", "--size WIDTHxHEIGHT", "--config PATH", "--mute",
+                               "--pixel-perfect", "--benchmark FRAMES"}) {
         EXPECT_NE(std::string::npos, usage.find(option)) << option;
     }
     // "pendra X.Y.Z" and nothing after it.

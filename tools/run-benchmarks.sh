@@ -20,3 +20,30 @@ if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build_dir/bench/arena_frame_ben
             --benchmark_repetitions=3 --benchmark_report_aggregates_only=true || true
     done
 fi
+
+# The render benchmark again on the accelerated renderer (OpenGL through Mesa under Xvfb), which
+# is what players get, beside the software renderer of the dummy driver above.
+if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build_dir/bench/render_bench" ]; then
+    echo "== render_bench under Xvfb (accelerated renderer)"
+    SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" \
+        "$build_dir/bench/render_bench" --benchmark_repetitions=3 \
+        --benchmark_report_aggregates_only=true || true
+fi
+
+# The real game frame by frame: the arena under scripted play, both compositions, three sizes.
+# A temporary settings file keeps the player's own out of it (the benchmark writes none anyway).
+if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build_dir/pendra" ]; then
+    echo "== pendra --benchmark 300 under Xvfb"
+    config=$(mktemp)
+    for size in 640x360 1280x720 1920x1080; do
+        for composition in default pixel-perfect; do
+            option=""
+            [ "$composition" = pixel-perfect ] && option=--pixel-perfect
+            printf '%-10s %-14s ' "$size" "$composition"
+            SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" \
+                "$build_dir/pendra" --config "$config" --size "$size" $option --mute \
+                --benchmark 300 | grep '^frames ' || echo "failed"
+        done
+    done
+    rm -f "$config"
+fi

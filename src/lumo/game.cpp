@@ -25,12 +25,16 @@ bool IsUsableWindowSize(int width, int height) {
 }
 
 Game::Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
-           unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms)
+           unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
+           bool saveConfiguration)
     : configuration(std::make_unique<Properties>()),
       graphicsTimeStep_ms(graphicsTimeStep_ms),
       physicsTimeStep_ms(physicsTimeStep_ms) {
     assert(physicsTimeStep_ms > 0);
     configuration->LoadFile(configPath);
+    if (!saveConfiguration) {
+        configuration->KeepCurrentFileUnchanged();
+    }
     int width = configuration->GetInt("graphics_resolution_custom_width", _DEFAULT_WINDOW_WIDTH);
     int height = configuration->GetInt("graphics_resolution_custom_height", _DEFAULT_WINDOW_HEIGHT);
     if (!IsUsableWindowSize(width, height)) {
@@ -86,14 +90,18 @@ void Game::Run() {
         if (delay_ms > 0) {
             SDL_Delay(delay_ms);
         }
-        StepGraphicsTime();
-        // The next frame's clear and whatever it draws first expect this state.
-        SDL_SetRenderDrawColor(sdlContext.renderer, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(sdlContext.renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderPresent(sdlContext.renderer);
+        PresentFrame();
         now_ms = SDL_GetTicks();
         frameStart_ms = now_ms;
     }
+}
+
+void Game::PresentFrame() {
+    StepGraphicsTime();
+    // The next frame's clear and whatever it draws first expect this state.
+    SDL_SetRenderDrawColor(sdlContext.renderer, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(sdlContext.renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderPresent(sdlContext.renderer);
 }
 
 // now_ms is the end of the previous frame, so the steps catch up with the clock as it was then.

@@ -43,9 +43,11 @@ bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
 class Game {
 public:
     // Loads the configuration from configPath, opens the window and the controllers. An SDL
-    // start-up failure ends the process with status 1 after its message.
+    // start-up failure ends the process with status 1 after its message. Without
+    // saveConfiguration the file at configPath is only read, never written.
     Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
-         unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms);
+         unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
+         bool saveConfiguration = true);
     virtual ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -75,6 +77,8 @@ public:
     // Also lets go of the taps that the step has now seen.
     void PostStepPhysicsTime();
     void StepGraphicsTime();
+    // The graphics step drawn onto the cleared renderer, then shown; the main loop's frame end.
+    void PresentFrame();
     unsigned int GetPhysicsTimeStep_ms() const;
     unsigned int GetPhysicsTimeStepsDone() const;
     unsigned int GetPhysicsTime_ms() const;

@@ -184,6 +184,10 @@ void Properties::SaveCurrentFile() const {
     }
 }
 
+void Properties::KeepCurrentFileUnchanged() {
+    currentFileReplaceable = false;
+}
+
 void Properties::Print() const {
     printf("%s", FormatPropertyLines(properties).c_str());
 }

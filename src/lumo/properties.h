@@ -53,6 +53,9 @@ public:
     // Saves to the path of the last LoadFile; does nothing before the first load and nothing
     // after a load that could not read what is there.
     void SaveCurrentFile() const;
+    // From now on SaveCurrentFile does nothing; the loaded values stay, e.g. for a run that
+    // must leave the player's settings alone.
+    void KeepCurrentFileUnchanged();
     // Writes the lines SaveFile would write to standard output (without its messages).
     void Print() const;
 

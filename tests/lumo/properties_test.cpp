@@ -434,6 +434,24 @@ TEST(Properties, SaveCurrentFileWritesToTheLoadedPath) {
     EXPECT_EQ("\"x\" \"y\"\n", ReadText(created));
 }
 
+TEST(Properties, KeptFileIsNeitherWrittenNorCreated) {
+    TempFolder folder;
+    const std::string path = folder.File("pendra.config");
+    WriteText(path, "\"a\" \"1\"\n");
+    const std::string absent = folder.File("absent.config");
+    for (const std::string& file : {path, absent}) {
+        Properties properties;
+        testing::internal::CaptureStdout();
+        properties.LoadFile(file);
+        testing::internal::GetCapturedStdout();
+        properties.KeepCurrentFileUnchanged();
+        properties.Set("a", 2.0f);
+        properties.SaveCurrentFile();
+    }
+    EXPECT_EQ("\"a\" \"1\"\n", ReadText(path));
+    EXPECT_EQ(std::vector<std::string>{"pendra.config"}, folder.Entries());
+}
+
 TEST(Properties, SaveCurrentFileBeforeAnyLoadDoesNothing) {
     TempFolder folder;
     Properties properties;
