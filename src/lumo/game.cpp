@@ -54,7 +54,7 @@ Game::~Game() {
         printf("warning: fonts library not fully emptied at exit\n");
         fonts.clear();
     }
-    CloseJoyControllers();
+    joyControllers.clear();
     configuration.reset();
     ExitSDL(sdlContext);
 }
@@ -197,8 +197,8 @@ void Game::HandleMouseButtonEvent(const SDL_MouseButtonEvent& event) {
 
 void Game::ApplyDeferredReleases() {
     keyInput.ApplyDeferredReleases();
-    for (JoyInput& joyInput : joyInputs) {
-        joyInput.ApplyDeferredReleases();
+    for (JoyControllerSlot& joyController : joyControllers) {
+        joyController.GetInput().ApplyDeferredReleases();
     }
     pointerInput.ApplyDeferredRelease();
 }

@@ -13,6 +13,7 @@
 
 #include "lumo/coordinate.h"
 #include "lumo/input.h"
+#include "lumo/joycontrollerslot.h"
 #include "lumo/pointerinput.h"
 #include "lumo/properties.h"
 #include "lumo/sdlcontext.h"
@@ -20,16 +21,6 @@
 #include "lumo/viewport.h"
 
 namespace lumo {
-
-// One opened game controller. A slot whose controller was unplugged keeps its place with null
-// handles, so the controller numbers of the others do not change.
-struct JoyController {
-    SDL_Joystick* joystick = nullptr;          // owned by controller
-    SDL_GameController* controller = nullptr;  // null once the controller was removed
-    SDL_Haptic* haptic = nullptr;              // null when the controller cannot rumble
-    bool hasHaptic = false;
-    int hapticEffectId = -1;  // the last rumble effect created on haptic; -1 for none
-};
 
 // Whether width × height context pixels can be a window: each from 1 to SDL's limit.
 bool IsUsableWindowSize(int width, int height);
@@ -171,9 +162,8 @@ private:
 
     void OpenJoyControllers();
     void OpenJoyController(int deviceIndex);
-    void CloseJoyController(JoyController& joyController);
-    void CloseJoyControllers();
     void HandleJoyControllerEvent(const SDL_Event& event);
+    JoyInput& JoyInputOfSlot(unsigned int joyControllerIndex) const;
     // The slot of an open controller, or -1 for an instance id that is not open.
     int FindJoyControllerSlot(SDL_JoystickID instanceId) const;
 
@@ -193,13 +183,10 @@ private:
     uint32_t windowedHeight = 0;
     Rectangle mainViewport;  // context pixels
 
-    // Mutable because a rumble, which callers see as const, records its effect id.
-    mutable std::vector<JoyController> joyControllers;
+    // Mutable because a rumble, which callers see as const, records its effect id. SDL reports
+    // controller events by instance id, which after a re-plug no longer matches a position here.
+    mutable std::vector<JoyControllerSlot> joyControllers;
     KeyInput keyInput;
-    std::vector<JoyInput> joyInputs;  // element k belongs to joyControllers[k]
-    // SDL reports controller events by instance id, which after a re-plug no longer matches a
-    // position in joyControllers.
-    std::map<SDL_JoystickID, unsigned int> joyControllerSlots;
     PointerInput pointerInput;
     // What went down during the current event poll, so that a release in the same poll is held
     // back for one physics step.

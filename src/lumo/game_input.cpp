@@ -17,54 +17,26 @@ void Game::OpenJoyControllers() {
 // A controller that was unplugged before takes the first free slot again; otherwise it gets a
 // new one.
 void Game::OpenJoyController(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
-    if (controller == nullptr) {
-        printf("could not open joycontroller %i: %s\n", deviceIndex, SDL_GetError());
+    JoyControllerSlot opened;
+    if (!opened.Open(deviceIndex)) {
         return;
     }
-    JoyController opened;
-    opened.controller = controller;
-    opened.joystick = SDL_GameControllerGetJoystick(controller);
-    // Haptic device indices do not follow joystick device indices, so open it from the joystick.
-    opened.haptic = SDL_HapticOpenFromJoystick(opened.joystick);
-    opened.hasHaptic = opened.haptic != nullptr;
-
-    unsigned int slot = 0;
-    while (slot < joyControllers.size() && joyControllers[slot].controller != nullptr) {
-        ++slot;
-    }
-    if (slot == joyControllers.size()) {
-        joyControllers.push_back(opened);
-        joyInputs.emplace_back();
-    } else {
-        joyControllers[slot] = opened;
-        joyInputs[slot].Reset();
-    }
-    joyControllerSlots[SDL_JoystickInstanceID(opened.joystick)] = slot;
-}
-
-void Game::CloseJoyController(JoyController& joyController) {
-    if (joyController.haptic != nullptr) {
-        SDL_HapticClose(joyController.haptic);
-    }
-    SDL_GameControllerClose(joyController.controller);
-    joyController = JoyController();
-}
-
-void Game::CloseJoyControllers() {
-    for (JoyController& joyController : joyControllers) {
-        if (joyController.controller != nullptr) {
-            CloseJoyController(joyController);
+    for (JoyControllerSlot& slot : joyControllers) {
+        if (!slot.IsOpen()) {
+            slot = std::move(opened);
+            return;
         }
     }
-    joyControllers.clear();
-    joyInputs.clear();
-    joyControllerSlots.clear();
+    joyControllers.push_back(std::move(opened));
 }
 
 int Game::FindJoyControllerSlot(SDL_JoystickID instanceId) const {
-    const auto entry = joyControllerSlots.find(instanceId);
-    return entry == joyControllerSlots.end() ? -1 : static_cast<int>(entry->second);
+    for (size_t slot = 0; slot < joyControllers.size(); ++slot) {
+        if (joyControllers[slot].Holds(instanceId)) {
+            return static_cast<int>(slot);
+        }
+    }
+    return -1;
 }
 
 // SDL also announces the controllers present at start, which are open already.
@@ -78,9 +50,7 @@ void Game::HandleJoyControllerEvent(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEREMOVED: {
             const int slot = FindJoyControllerSlot(event.cdevice.which);
             if (slot >= 0) {
-                CloseJoyController(joyControllers[slot]);
-                joyInputs[slot].Reset();
-                joyControllerSlots.erase(event.cdevice.which);
+                joyControllers[slot].Close();
             }
             return;
         }
@@ -113,7 +83,7 @@ void Game::HandleJoyControllerButtonEvent(const SDL_ControllerButtonEvent& event
         ProcessJoyControllerButtonEvent(slot, event.button, true);
         joyButtonsPressedThisPoll.insert(button);
     } else if (joyButtonsPressedThisPoll.count(button) != 0) {
-        joyInputs[slot].DeferButtonRelease(event.button);
+        joyControllers[slot].GetInput().DeferButtonRelease(event.button);
     } else {
         ProcessJoyControllerButtonEvent(slot, event.button, false);
     }
@@ -125,23 +95,7 @@ unsigned int Game::GetNumJoyControllers() const {
 
 void Game::JoyRumble(int joyControllerID, float strength, unsigned int duration_ms) const {
     assert(joyControllerID >= 0 && (signed int)joyControllers.size() > joyControllerID);
-    JoyController& joyController = joyControllers[joyControllerID];
-    if (!joyController.hasHaptic) {
-        return;
-    }
-    if (joyController.hapticEffectId != -1) {
-        SDL_HapticDestroyEffect(joyController.haptic, joyController.hapticEffectId);
-    }
-    SDL_HapticEffect effect;
-    SDL_memset(&effect, 0, sizeof(effect));
-    effect.type = SDL_HAPTIC_LEFTRIGHT;
-    effect.leftright.length = duration_ms;
-    // Out of 0 … 1 the conversion to 16 bits would be undefined.
-    const Uint16 magnitude = static_cast<Uint16>(Clamp(strength, 0.0f, 1.0f) * 32767);
-    effect.leftright.large_magnitude = magnitude;
-    effect.leftright.small_magnitude = magnitude;
-    joyController.hapticEffectId = SDL_HapticNewEffect(joyController.haptic, &effect);
-    SDL_HapticRunEffect(joyController.haptic, joyController.hapticEffectId, 1);
+    joyControllers[joyControllerID].Rumble(strength, duration_ms);
 }
 
 const KeyInput& Game::GetKeyInput() const {
@@ -156,14 +110,19 @@ void Game::ResetKeyInput() {
     keyInput.Reset();
 }
 
+// A controller number from the program must name a slot. The assertion keeps the words it has
+// always been reported with, from when the inputs had a list of their own.
+JoyInput& Game::JoyInputOfSlot(unsigned int joyControllerIndex) const {
+    assert(joyControllerIndex < joyControllers.size() && "joyControllerIndex < joyInputs.size()");
+    return joyControllers[joyControllerIndex].GetInput();
+}
+
 const JoyInput& Game::GetJoyInput(unsigned int joyControllerIndex) const {
-    assert(joyControllerIndex < joyInputs.size());
-    return joyInputs[joyControllerIndex];
+    return JoyInputOfSlot(joyControllerIndex);
 }
 
 void Game::ResetJoyInput(unsigned int joyControllerIndex) {
-    assert(joyControllerIndex < joyInputs.size());
-    joyInputs[joyControllerIndex].Reset();
+    JoyInputOfSlot(joyControllerIndex).Reset();
 }
 
 Input Game::GetInput(unsigned int player) const {
@@ -186,17 +145,16 @@ void Game::ProcessKeyUpEvent(SDL_Keysym keysym) {
 
 void Game::ProcessJoyControllerAxisEvent(unsigned int joyControllerIndex,
                                          SDL_GameControllerAxis axis, float value) {
-    assert(joyControllerIndex < joyInputs.size());
-    joyInputs[joyControllerIndex].RecordJoyControllerAxisEvent(axis, value);
+    JoyInputOfSlot(joyControllerIndex).RecordJoyControllerAxisEvent(axis, value);
 }
 
 void Game::ProcessJoyControllerButtonEvent(unsigned int joyControllerIndex, unsigned int buttonID,
                                            bool pressed) {
-    assert(joyControllerIndex < joyInputs.size());
+    JoyInput& joyInput = JoyInputOfSlot(joyControllerIndex);
     if (buttonID >= _CAPTURED_SDL_JOYBUTTONS_AMOUNT) {
         return;
     }
-    joyInputs[joyControllerIndex].RecordJoyControllerButtonEvent(buttonID, pressed);
+    joyInput.RecordJoyControllerButtonEvent(buttonID, pressed);
 }
 
 }  // namespace lumo

@@ -22,11 +22,19 @@ struct FontDeleter {
 struct ChunkDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 };
+struct GameControllerDeleter {
+    void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
+};
+struct HapticDeleter {
+    void operator()(SDL_Haptic* haptic) const { SDL_HapticClose(haptic); }
+};
 
 using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using FontPointer = std::unique_ptr<TTF_Font, FontDeleter>;
 using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+using GameControllerPointer = std::unique_ptr<SDL_GameController, GameControllerDeleter>;
+using HapticPointer = std::unique_ptr<SDL_Haptic, HapticDeleter>;
 
 }  // namespace lumo
 
