@@ -20,7 +20,7 @@
 #include "lumo/sprite.h"
 #include "lumo/texture.h"
 #include "medianreporter.h"
-#include "world/lightmap.h"
+#include "world/lightmath.h"
 #include "world/rendersystem.h"
 #include "world/stage.h"
 

@@ -1,86 +1,119 @@
 #include "world/lightmap.h"
 
-#include <algorithm>
-#include <cmath>
+#include <SDL_image.h>
 
-#include "lumo/utils.h"
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-namespace {
+#include "lumo/clippedcopy.h"
+#include "lumo/fatalerror.h"
+#include "lumo/resourcefolder.h"
+#include "lumo/sdlrect.h"
+#include "world/lightmath.h"
 
-constexpr float kStampColorBoost = 1.5f;
-// Blue, green, red: the order of the bytes in a lightmap pixel.
-constexpr std::array<float, 3> kAmbientBgr = {0.8f, 0.5f, 0.2f};
-constexpr float kAmbientStrength = 0.25f;
-// The channel sum of a white pixel.
-constexpr float kBrightnessDivisor = 765.0f;
-constexpr float kGlowSizeFactor = 0.7f;
-constexpr float kGlowGain = 1.1f;
-constexpr float kGlowOffset = -0.1f;
-// Red, green, blue: the exponent is 2.8 - 0.8 x w with w = 0.8, 0.5, 0.2.
-constexpr std::array<double, 3> kGlowExponents = {2.8 - 0.8 * 0.8, 2.8 - 0.8 * 0.5,
-                                                  2.8 - 0.8 * 0.2};
+// From SDL 2.0.4 on, SDL_BlitScaled clips a partly outside destination together with its source;
+// older versions needed the source clipped by hand.
+static_assert(SDL_VERSION_ATLEAST(2, 0, 4), "the light stamps need SDL 2.0.4 or later");
 
-uint8_t ToByte(int value) {
-    return static_cast<uint8_t>(std::min(255, std::max(0, value)));
-}
-
-}  // namespace
-
-lumo::Coordinate GetLightmapSize(const lumo::Rectangle& viewport, int divisor) {
-    const uint32_t unsignedDivisor = static_cast<uint32_t>(divisor);
-    return lumo::Coordinate(viewport.size.x / unsignedDivisor, viewport.size.y / unsignedDivisor);
-}
-
-std::array<uint8_t, 3> GetStampColorModulation(const std::array<float, 3>& color) {
-    std::array<uint8_t, 3> modulation;
-    for (std::size_t channel = 0; channel < 3; ++channel) {
-        modulation[channel] = ToByte(static_cast<int>(color[channel] * 255.0f * kStampColorBoost));
-    }
-    return modulation;
-}
-
-lumo::SignedRectangle GetLightStampRectangle(const lumo::Vector2& position, float radius,
-                                             const lumo::Rectangle& viewport, int divisor) {
-    const int32_t x =
-        static_cast<int32_t>(position.x - radius) - static_cast<int32_t>(viewport.position.x);
-    const int32_t y =
-        static_cast<int32_t>(position.y - radius) - static_cast<int32_t>(viewport.position.y);
-    const int32_t side = static_cast<int32_t>(std::round(2.0f * radius));
-    // Signed division truncates towards zero, as the stamp's placement is defined.
-    return lumo::SignedRectangle(x / divisor, y / divisor, side / divisor, side / divisor);
-}
-
-bool IsStampOnLightmap(const lumo::SignedRectangle& stamp, int lightmapWidth, int lightmapHeight) {
-    return !(stamp.position.x > lightmapWidth || stamp.position.x + stamp.size.x < 0 ||
-             stamp.position.y > lightmapHeight || stamp.position.y + stamp.size.y < 0);
-}
-
-void ApplyAmbientMix(uint8_t* pixels, std::size_t pixelCount) {
-    for (std::size_t index = 0; index < pixelCount; ++index) {
-        uint8_t* pixel = pixels + index * 4;
-        const float brightness =
-            static_cast<float>(pixel[0] + pixel[1] + pixel[2]) / kBrightnessDivisor;
-        const float mix = (1.0f - brightness) * kAmbientStrength;
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            pixel[channel] = static_cast<uint8_t>(pixel[channel] * (1.0f - mix) +
-                                                  kAmbientBgr[channel] * 255.0f * mix);
-        }
+Lightmap::Lightmap(SDL_Renderer* renderer) : renderer(renderer) {
+    glowSprite = std::make_unique<lumo::Sprite>(renderer);
+    glowSprite->LoadFile(lumo::ResourcePath("engine/gfx/highlight.png"), lumo::FILTER_BEST, 1, 1);
+    const std::string stampPicture = lumo::ResourcePath("engine/gfx/light.png");
+    stampImage.reset(IMG_Load(stampPicture.c_str()));
+    if (!stampImage) {
+        lumo::ExitWithFatalError("could not load light texture " + stampPicture + ": " +
+                                 IMG_GetError());
     }
 }
 
-lumo::SignedRectangle GetGlowRectangle(const lumo::Vector2& position, float radius) {
-    const float half = radius * kGlowSizeFactor;
-    const int32_t side = static_cast<int32_t>(2.0f * radius * kGlowSizeFactor);
-    return lumo::SignedRectangle(static_cast<int32_t>(position.x - half),
-                                 static_cast<int32_t>(position.y - half), side, side);
+void Lightmap::Resize(const lumo::Rectangle& viewport) {
+    Release();
+    const lumo::Coordinate size = GetLightmapSize(viewport, divisor);
+    if (size.x == 0 || size.y == 0) {
+        printf("window too small for the lightmap: lighting paused until it grows\n");
+        return;
+    }
+    const int width = static_cast<int>(size.x);
+    const int height = static_cast<int>(size.y);
+    // Masks 0: SDL's default 32-bit layout, bytes blue, green, red, unused, as ARGB8888 below.
+    surface.reset(SDL_CreateRGBSurface(0, width, height, depth, 0, 0, 0, 0));
+    // The lightmap is stretched over the viewport with linear filtering.
+    if (SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1") == SDL_FALSE) {
+        printf("could not set render scale quality hint\n");
+    }
+    texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    width, height));
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
 }
 
-std::array<uint8_t, 3> GetGlowColorModulation(const std::array<float, 3>& color) {
-    std::array<uint8_t, 3> modulation;
-    for (std::size_t channel = 0; channel < 3; ++channel) {
-        const float lifted = lumo::Clamp(color[channel] * kGlowGain + kGlowOffset, 0.0f, 1.0f);
-        const double curved = std::pow(static_cast<double>(lifted), kGlowExponents[channel]);
-        modulation[channel] = static_cast<uint8_t>(255.0 * curved);
+void Lightmap::Release() {
+    texture.reset();
+    surface.reset();
+}
+
+bool Lightmap::HasSurface() const {
+    return surface != nullptr && texture != nullptr;
+}
+
+void Lightmap::Clear() {
+    queue.clear();
+    if (HasSurface()) {
+        std::memset(surface->pixels, 0, static_cast<size_t>(surface->pitch) * surface->h);
     }
-    return modulation;
+}
+
+void Lightmap::Stamp(const lumo::Vector2& position, float radius, std::array<float, 3> color,
+                     bool glow, const lumo::Rectangle& viewport) {
+    if (glow) {
+        queue.push_back(LightQueueEntry{position, radius, color});
+    }
+    if (!HasSurface()) {
+        return;
+    }
+    const lumo::SignedRectangle stamp = GetLightStampRectangle(position, radius, viewport, divisor);
+    if (!IsStampOnLightmap(stamp, surface->w, surface->h)) {
+        return;
+    }
+    SDL_Rect source{0, 0, stampImage->w, stampImage->h};
+    SDL_Rect destination = lumo::ToSDLRect(stamp);
+    SDL_SetSurfaceBlendMode(stampImage.get(), SDL_BLENDMODE_ADD);
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    const std::array<uint8_t, 3> modulation = GetStampColorModulation(color);
+    SDL_SetSurfaceColorMod(stampImage.get(), modulation[0], modulation[1], modulation[2]);
+    // SDL clips the destination to the lightmap and the source along with it.
+    SDL_BlitScaled(stampImage.get(), &source, surface.get(), &destination);
+}
+
+void Lightmap::Render(const lumo::Rectangle& viewport) {
+    if (!HasSurface()) {
+        return;
+    }
+    assert(surface->pitch == surface->w * 4);
+    ApplyAmbientMix(static_cast<uint8_t*>(surface->pixels),
+                    static_cast<size_t>(surface->w) * surface->h);
+    SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_MOD);
+    const SDL_Rect destination = lumo::ToSDLRect(viewport);
+    SDL_RenderCopyEx(renderer, texture.get(), nullptr, &destination, 0.0, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    DrawGlows();
+}
+
+void Lightmap::DrawGlows() {
+    SDL_Texture* glow = glowSprite->GetTexture();
+    SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
+    const SDL_Rect source{0, 0, static_cast<int>(glowSprite->GetWidth()),
+                          static_cast<int>(glowSprite->GetHeight())};
+    for (const LightQueueEntry& light : queue) {
+        // Queued positions are screen positions already: no viewport offset.
+        const SDL_Rect destination =
+            lumo::ToSDLRect(GetGlowRectangle(light.position, light.radius));
+        const std::array<uint8_t, 3> modulation = GetGlowColorModulation(light.color);
+        SDL_SetTextureColorMod(glow, modulation[0], modulation[1], modulation[2]);
+        lumo::RenderCopyClipped(renderer, glow, source, destination);
+    }
+    SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(glow, 255, 255, 255);
 }

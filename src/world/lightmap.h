@@ -1,40 +1,70 @@
 #ifndef WORLD_LIGHTMAP_H
 #define WORLD_LIGHTMAP_H
 
+#include <SDL.h>
+
 #include <array>
-#include <cstddef>
-#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "lumo/coordinate.h"
+#include "lumo/sdlhandles.h"
+#include "lumo/sprite.h"
 #include "lumo/vector2.h"
 
-// The pixel arithmetic of the lightmap pass, free of SDL. Lightmap pixels are 4 bytes in memory
-// order blue, green, red, unused.
+// A light remembered for this frame's glow pass.
+struct LightQueueEntry {
+    // Centre, in renderer pixels.
+    lumo::Vector2 position;
+    // In renderer pixels.
+    float radius = 0.0f;
+    // Red, green, blue of the light.
+    std::array<float, 3> color = {0.0f, 0.0f, 0.0f};
+};
 
-// Lightmap width and height for a viewport: each side divided by the divisor, rounding down, so
-// a viewport narrower or lower than the divisor gives a zero side.
-lumo::Coordinate GetLightmapSize(const lumo::Rectangle& viewport, int divisor);
+// A frame's lighting, built on the CPU: lights are stamped into a surface the size of the
+// drawing viewport divided by the divisor, which is mixed with the ambient blue and laid over the
+// viewport as a multiply; an additive glow then goes over each queued light. Viewports are in
+// renderer pixels.
+class Lightmap {
+public:
+    // Not owned. Loads the glow and light-stamp pictures from the resource folder; a missing one
+    // ends the process after its message. There is no surface until Resize.
+    explicit Lightmap(SDL_Renderer* renderer);
 
-// Colour modulation of the light stamp: each channel x 255 x 1.5, truncated, within 0..255.
-std::array<uint8_t, 3> GetStampColorModulation(const std::array<float, 3>& color);
+    // Makes the surface and texture for the viewport. A viewport narrower or lower than the
+    // divisor gets none, after a message, and lighting pauses until a Resize makes one.
+    void Resize(const lumo::Rectangle& viewport);
+    void Release();
+    bool HasSurface() const;
 
-// Where a light stamps into the lightmap, in lightmap pixels; may lie partly or wholly outside
-// it. The position is the light's centre in renderer pixels, the radius in renderer pixels.
-lumo::SignedRectangle GetLightStampRectangle(const lumo::Vector2& position, float radius,
-                                             const lumo::Rectangle& viewport, int divisor);
+    // A frame's start: no light queued, every lightmap pixel black.
+    void Clear();
+    // Stamps a light into the surface and, when glow is set, queues it for the glow pass even
+    // when it lies outside the viewport.
+    void Stamp(const lumo::Vector2& position, float radius, std::array<float, 3> color, bool glow,
+               const lumo::Rectangle& viewport);
+    // Ambient mix, the multiply over the viewport, then the queued glows; nothing without a
+    // surface.
+    void Render(const lumo::Rectangle& viewport);
 
-// False when the stamp rectangle cannot touch a lightmap of that size.
-bool IsStampOnLightmap(const lumo::SignedRectangle& stamp, int lightmapWidth, int lightmapHeight);
+    // Null while there is no surface.
+    const SDL_Surface* GetSurface() const { return surface.get(); }
+    const std::vector<LightQueueEntry>& GetQueue() const { return queue; }
 
-// Mixes the ambient blue into every pixel, the more the darker the pixel: black becomes red 12,
-// green 31, blue 51; white stays white. The unused byte is left alone.
-void ApplyAmbientMix(uint8_t* pixels, std::size_t pixelCount);
+private:
+    void DrawGlows();
 
-// The glow square over a light, in renderer pixels.
-lumo::SignedRectangle GetGlowRectangle(const lumo::Vector2& position, float radius);
-
-// Colour modulation of the glow: a light's colour lifted, darkened by a per-channel curve and
-// scaled to 0..255, so weak channels vanish and white stays white.
-std::array<uint8_t, 3> GetGlowColorModulation(const std::array<float, 3>& color);
+    SDL_Renderer* renderer;
+    // Screen pixels per lightmap pixel, per axis.
+    int divisor = 8;
+    // Bits per lightmap pixel.
+    int depth = 32;
+    lumo::SurfacePointer surface;
+    lumo::TexturePointer texture;
+    lumo::SurfacePointer stampImage;
+    std::unique_ptr<lumo::Sprite> glowSprite;
+    std::vector<LightQueueEntry> queue;
+};
 
 #endif

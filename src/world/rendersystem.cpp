@@ -1,11 +1,8 @@
 #include "world/rendersystem.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <string>
 
-#include "lumo/fatalerror.h"
 #include "lumo/game.h"
 #include "lumo/projection.h"
 #include "lumo/resourcefolder.h"
@@ -65,15 +62,8 @@ float PixelsPerMetre(const Entity& entity) {
 
 }  // namespace
 
-RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), stage(stage) {
-    highlightSprite =
-        LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/highlight.png"));
-    const std::string lightPicture = lumo::ResourcePath("engine/gfx/light.png");
-    lightImage.reset(IMG_Load(lightPicture.c_str()));
-    if (!lightImage) {
-        lumo::ExitWithFatalError("could not load light texture " + lightPicture + ": " +
-                                 IMG_GetError());
-    }
+RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage)
+    : game(game), stage(stage), lightmap(std::make_unique<Lightmap>(game->GetSDLRenderer())) {
     shadowSprite =
         LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/shadow32x16.png"));
     pixelPerfect = ReadPixelPerfect(*game->GetConfiguration_const());
@@ -86,20 +76,18 @@ RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage) : game(game), s
     CreateResizableLightingAssets(viewport.size.x, viewport.size.y);
 }
 
-// The shadow picture goes before the glow picture, so their "erasing texture" lines come in
-// that order.
+// The shadow picture goes before the lightmap's glow picture, so their "erasing texture" lines
+// come in that order.
 RenderSystem::~RenderSystem() {
     shadowSprite.reset();
-    highlightSprite.reset();
-    lightImage.reset();
-    DeleteResizableLightingAssets();
+    lightmap.reset();
 }
 
 void RenderSystem::StepPhysicsTime() {}
 
 void RenderSystem::StepGraphicsTime() {
     if (lightingEnabled) {
-        PrepareLighting();
+        lightmap->Clear();
     }
     // A minimised window leaves an empty viewport: nothing to draw into and no aspect ratio to
     // project with.
@@ -158,12 +146,12 @@ void RenderSystem::DrawFrame() {
         const PositionComponent& cameraPosition =
             *cameras.back()->GetComponentIfExists<PositionComponent>();
         DrawScene(camera, cameraPosition);
-        if (lightingEnabled && HasLightmap()) {
+        if (lightingEnabled && lightmap->HasSurface()) {
             StampLights(camera, cameraPosition);
         }
     }
     // Without a camera the empty lightmap still tints the viewport.
-    if (lightingEnabled && HasLightmap()) {
+    if (lightingEnabled && lightmap->HasSurface()) {
         RenderLightingResult();
     }
 }
@@ -230,6 +218,23 @@ void RenderSystem::DrawShadow(const CameraComponent* camera,
     world.position = DisplacedPosition(*position);
     world.scale = lumo::Vector2(2.0f * size, size);
     shadowSprite->Draw(WorldToScreenSpatial(world, GetDrawingViewport(), *camera, *cameraPosition));
+}
+
+void RenderSystem::CreateResizableLightingAssets(unsigned int, unsigned int) {
+    lightmap->Resize(GetDrawingViewport());
+}
+
+void RenderSystem::DeleteResizableLightingAssets() {
+    lightmap->Release();
+}
+
+void RenderSystem::DrawLight(const lumo::Vector2& position, float radius,
+                             std::array<float, 3> color, bool glow) const {
+    lightmap->Stamp(position, radius, color, glow, GetDrawingViewport());
+}
+
+void RenderSystem::RenderLightingResult() {
+    lightmap->Render(GetDrawingViewport());
 }
 
 void RenderSystem::StampLights(const CameraComponent& camera,

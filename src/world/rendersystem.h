@@ -11,6 +11,7 @@
 #include "lumo/sprite.h"
 #include "lumo/vector2.h"
 #include "world/components.h"
+#include "world/lightmap.h"
 #include "world/physicssystem.h"
 #include "world/system.h"
 
@@ -19,16 +20,6 @@ class Game;
 }
 class Entity;
 class Stage;
-
-// A light remembered for this frame's glow pass.
-struct LightQueueEntry {
-    // Centre, in renderer pixels.
-    lumo::Vector2 position;
-    // In renderer pixels.
-    float radius = 0.0f;
-    // Red, green, blue of the light.
-    std::array<float, 3> color = {0.0f, 0.0f, 0.0f};
-};
 
 // Draws the stage once per frame: shadows and sprites in isometric back-to-front order through
 // the last camera entity, then darkens and tints the viewport with a lightmap built on the CPU
@@ -62,8 +53,8 @@ public:
                     const PositionComponent* position, float size, float intensity);
 
     // Makes the lightmap surface and texture at the drawing viewport's size divided by the
-    // lightmap divisor; the arguments are not used. A viewport narrower or lower than the divisor gets no
-    // lightmap, and lighting pauses until the next resize makes one.
+    // lightmap divisor; the arguments are not used. A viewport narrower or lower than the divisor
+    // gets no lightmap, and lighting pauses until the next resize makes one.
     void CreateResizableLightingAssets(unsigned int width, unsigned int height);
     void DeleteResizableLightingAssets();
 
@@ -75,37 +66,26 @@ public:
     void RenderLightingResult();
 
     // Null while there is no lightmap.
-    const SDL_Surface* GetLightmapSurface() const { return lightmapSurface.get(); }
-    const std::vector<LightQueueEntry>& GetLightQueue() const { return lightQueue; }
+    const SDL_Surface* GetLightmapSurface() const { return lightmap->GetSurface(); }
+    const std::vector<LightQueueEntry>& GetLightQueue() const { return lightmap->GetQueue(); }
 
 private:
-    bool HasLightmap() const;
     // The main viewport, or the whole composition target while composing; renderer pixels.
     lumo::Rectangle GetDrawingViewport() const;
     void CreateCompositionTarget();
     void DrawFrame();
     void DrawComposedFrame();
-    void PrepareLighting();
     void DrawScene(const CameraComponent& camera, const PositionComponent& cameraPosition);
     void DrawEntity(Entity& entity, const CameraComponent& camera,
                     const PositionComponent& cameraPosition);
     void StampLights(const CameraComponent& camera, const PositionComponent& cameraPosition);
-    void DrawGlows();
 
     const lumo::Game* game;
     Stage* stage;
     std::unique_ptr<lumo::Sprite> shadowSprite;
     bool lightingEnabled = true;
-    // Screen pixels per lightmap pixel, per axis.
-    int lightmapDivisor = 8;
-    // Bits per lightmap pixel.
-    int lightmapDepth = 32;
-    lumo::SurfacePointer lightmapSurface;
-    lumo::TexturePointer lightmapTexture;
-    lumo::SurfacePointer lightImage;
-    std::unique_ptr<lumo::Sprite> highlightSprite;
-    // Filled by the const DrawLight.
-    mutable std::vector<LightQueueEntry> lightQueue;
+    // Filled by the const DrawLight, which callers see as drawing, not as changing the system.
+    std::unique_ptr<Lightmap> lightmap;
     // Set from the configuration; cleared when the renderer cannot draw into a texture.
     bool pixelPerfect = false;
     // Null on the default path.

@@ -1,11 +1,11 @@
-#include "world/lightmap.h"
+#include "world/lightmath.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-TEST(Lightmap, SizeIsViewportOverDivisor) {
+TEST(LightMath, SizeIsViewportOverDivisor) {
     struct Case {
         lumo::Rectangle viewport;
         lumo::Coordinate expected;
@@ -22,13 +22,13 @@ TEST(Lightmap, SizeIsViewportOverDivisor) {
     }
 }
 
-TEST(Lightmap, StampModulationBoostsAndCaps) {
+TEST(LightMath, StampModulationBoostsAndCaps) {
     EXPECT_EQ(GetStampColorModulation({0.7f, 0.4f, 0.55f}),
               (std::array<uint8_t, 3>{255, 153, 210}));
     EXPECT_EQ(GetStampColorModulation({0.0f, 1.0f, -0.5f}), (std::array<uint8_t, 3>{0, 255, 0}));
 }
 
-TEST(Lightmap, StampRectangleIsInLightmapPixels) {
+TEST(LightMath, StampRectangleIsInLightmapPixels) {
     const lumo::Rectangle viewport(16, 8, 640, 360);
     // x = int(116 - 20) - 16 = 80, y = int(58 - 20) - 8 = 30, side = 40; all divided by 8.
     EXPECT_EQ(GetLightStampRectangle({116.0f, 58.0f}, 20.0f, viewport, 8),
@@ -38,7 +38,7 @@ TEST(Lightmap, StampRectangleIsInLightmapPixels) {
               lumo::SignedRectangle(-2, 9, 4, 4));
 }
 
-TEST(Lightmap, StampOutsideTheLightmapIsSkipped) {
+TEST(LightMath, StampOutsideTheLightmapIsSkipped) {
     struct Case {
         lumo::SignedRectangle stamp;
         bool onLightmap;
@@ -54,7 +54,7 @@ TEST(Lightmap, StampOutsideTheLightmapIsSkipped) {
     }
 }
 
-TEST(Lightmap, AmbientMixLiftsDarkPixelsTowardsBlue) {
+TEST(LightMath, AmbientMixLiftsDarkPixelsTowardsBlue) {
     // Blue, green, red, unused.
     std::vector<uint8_t> pixels = {0,   0,   0,   7,   // black
                                    255, 255, 255, 9,   // white
@@ -65,12 +65,12 @@ TEST(Lightmap, AmbientMixLiftsDarkPixelsTowardsBlue) {
                                             151, 245, 0}));
 }
 
-TEST(Lightmap, GlowRectangleIsSeventyPercentOfTheRadius) {
+TEST(LightMath, GlowRectangleIsSeventyPercentOfTheRadius) {
     EXPECT_EQ(GetGlowRectangle({500.0f, 300.0f}, 100.0f),
               lumo::SignedRectangle(430, 230, 140, 140));
 }
 
-TEST(Lightmap, GlowModulationCurvesEachChannel) {
+TEST(LightMath, GlowModulationCurvesEachChannel) {
     struct Case {
         std::array<float, 3> color;
         std::array<uint8_t, 3> expected;
