@@ -121,25 +121,37 @@ void CircleBroadPhase::GetLaterCandidates(std::size_t i,
             }
         }
     }
+    // Sized once for every entry of the buckets, then cut to the ones kept.
+    std::size_t capacity = unplaced.size();
     for (std::size_t k = 0; k < count; ++k) {
-        AppendLaterInBucket(buckets[k], entries[filedAt[i]], candidates);
+        capacity += bucketStarts[buckets[k] + 1] - bucketStarts[buckets[k]];
     }
-    std::copy(std::upper_bound(unplaced.begin(), unplaced.end(), i), unplaced.end(),
-              std::back_inserter(candidates));
+    candidates.resize(capacity);
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        kept = KeepLaterInBucket(buckets[k], entries[filedAt[i]], candidates, kept);
+    }
+    for (auto j = std::upper_bound(unplaced.begin(), unplaced.end(), i); j != unplaced.end(); ++j) {
+        candidates[kept++] = *j;
+    }
+    candidates.resize(kept);
     std::sort(candidates.begin(), candidates.end());
 }
 
-void CircleBroadPhase::AppendLaterInBucket(std::size_t bucket, const BucketEntry& circle,
-                                           std::vector<std::size_t>& candidates) const {
-    // Branch-free: every entry is written, and kept only when it may overlap.
-    std::size_t kept = candidates.size();
-    candidates.resize(kept + bucketStarts[bucket + 1] - bucketStarts[bucket]);
-    for (std::size_t k = bucketStarts[bucket]; k < bucketStarts[bucket + 1]; ++k) {
-        const BucketEntry& other = entries[k];
-        candidates[kept] = other.index;
+// A bucket holds its entries in index order, so the later circles are its tail. Branch-free:
+// every tail entry is written, and kept only when it may overlap.
+std::size_t CircleBroadPhase::KeepLaterInBucket(std::size_t bucket, const BucketEntry& circle,
+                                                std::vector<std::size_t>& candidates,
+                                                std::size_t kept) const {
+    const auto first = entries.begin() + static_cast<std::ptrdiff_t>(bucketStarts[bucket]);
+    const auto last = entries.begin() + static_cast<std::ptrdiff_t>(bucketStarts[bucket + 1]);
+    const auto later = std::upper_bound(
+        first, last, circle.index,
+        [](std::size_t index, const BucketEntry& entry) { return index < entry.index; });
+    for (auto other = later; other != last; ++other) {
+        candidates[kept] = other->index;
         kept += static_cast<std::size_t>(
-            other.index > circle.index &&
-            MayOverlap(circle.x, circle.y, circle.radius, other.x, other.y, other.radius));
+            MayOverlap(circle.x, circle.y, circle.radius, other->x, other->y, other->radius));
     }
-    candidates.resize(kept);
+    return kept;
 }

@@ -35,8 +35,10 @@ private:
 
     std::size_t BucketOf(const Cell& cell) const;
     void FillBuckets(const std::vector<CollisionCircle>& circles);
-    void AppendLaterInBucket(std::size_t bucket, const BucketEntry& circle,
-                             std::vector<std::size_t>& candidates) const;
+    // Writes the bucket's circles after circle that may overlap it from candidates[kept] on;
+    // returns the new count kept.
+    std::size_t KeepLaterInBucket(std::size_t bucket, const BucketEntry& circle,
+                                  std::vector<std::size_t>& candidates, std::size_t kept) const;
 
     double inverseCellSize;
     // Per circle: its cell, and where it is filed (unused for unplaced circles).
