@@ -8,30 +8,6 @@
 
 namespace lumo {
 
-namespace {
-
-constexpr float _SMALL_VALUE = 1e-6f;
-
-float LengthOf(float x, float y) {
-    if (x == 0.0f && y == 0.0f) {
-        return 0.0f;
-    }
-    const double dx = x;
-    const double dy = y;
-    const float length = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-    return length < _SMALL_VALUE ? 0.0f : length;
-}
-
-}  // namespace
-
-Vector2::Vector2() : x(0.0f), y(0.0f) {}
-
-Vector2::Vector2(float value) : x(value), y(value) {}
-
-Vector2::Vector2(float x, float y) : x(x), y(y) {}
-
-Vector2::~Vector2() = default;
-
 Vector2& Vector2::operator=(float value) {
     Set(value);
     return *this;
@@ -40,18 +16,6 @@ Vector2& Vector2::operator=(float value) {
 void Vector2::Set(float value) {
     x = value;
     y = value;
-}
-
-Vector2& Vector2::operator+=(const Vector2& other) {
-    x += other.x;
-    y += other.y;
-    return *this;
-}
-
-Vector2& Vector2::operator-=(const Vector2& other) {
-    x -= other.x;
-    y -= other.y;
-    return *this;
 }
 
 Vector2& Vector2::operator*=(const Vector2& other) {
@@ -66,36 +30,10 @@ Vector2& Vector2::operator/=(const Vector2& other) {
     return *this;
 }
 
-Vector2& Vector2::operator*=(float scalar) {
-    x *= scalar;
-    y *= scalar;
-    return *this;
-}
-
 Vector2& Vector2::operator+=(float scalar) {
     x += scalar;
     y += scalar;
     return *this;
-}
-
-Vector2 Vector2::operator+(const Vector2& other) const {
-    return Vector2(x + other.x, y + other.y);
-}
-
-Vector2 Vector2::operator-(const Vector2& other) const {
-    return Vector2(x - other.x, y - other.y);
-}
-
-Vector2 Vector2::operator*(float scalar) const {
-    return Vector2(x * scalar, y * scalar);
-}
-
-Vector2 Vector2::operator/(float scalar) const {
-    return Vector2(x / scalar, y / scalar);
-}
-
-Vector2 Vector2::operator-() const {
-    return Vector2(-x, -y);
 }
 
 bool Vector2::operator==(const Vector2& other) const {
@@ -110,12 +48,8 @@ float Vector2::GetDotProduct(const Vector2& other) const {
     return x * other.x + y * other.y;
 }
 
-float Vector2::GetLength() const {
-    return LengthOf(x, y);
-}
-
 float Vector2::GetDistance(const Vector2& other) const {
-    return LengthOf(x - other.x, y - other.y);
+    return (*this - other).GetLength();
 }
 
 float Vector2::GetAngle() const {

@@ -1,6 +1,7 @@
 #ifndef LUMO_VECTOR2_H
 #define LUMO_VECTOR2_H
 
+#include <cmath>
 #include <iosfwd>
 
 namespace lumo {
@@ -63,9 +64,69 @@ public:
     float y;
 
 private:
+    static constexpr float _SMALL_VALUE = 1e-6f;
+
     bool IsNearZero() const;
     void ScaleToUnitLength();
 };
+
+// The arithmetic every physics step runs many times over is defined here, so it inlines.
+inline Vector2::Vector2() : x(0.0f), y(0.0f) {}
+
+inline Vector2::Vector2(float value) : x(value), y(value) {}
+
+inline Vector2::Vector2(float x, float y) : x(x), y(y) {}
+
+inline Vector2::~Vector2() = default;
+
+inline Vector2& Vector2::operator+=(const Vector2& other) {
+    x += other.x;
+    y += other.y;
+    return *this;
+}
+
+inline Vector2& Vector2::operator-=(const Vector2& other) {
+    x -= other.x;
+    y -= other.y;
+    return *this;
+}
+
+inline Vector2& Vector2::operator*=(float scalar) {
+    x *= scalar;
+    y *= scalar;
+    return *this;
+}
+
+inline Vector2 Vector2::operator+(const Vector2& other) const {
+    return Vector2(x + other.x, y + other.y);
+}
+
+inline Vector2 Vector2::operator-(const Vector2& other) const {
+    return Vector2(x - other.x, y - other.y);
+}
+
+inline Vector2 Vector2::operator*(float scalar) const {
+    return Vector2(x * scalar, y * scalar);
+}
+
+inline Vector2 Vector2::operator/(float scalar) const {
+    return Vector2(x / scalar, y / scalar);
+}
+
+inline Vector2 Vector2::operator-() const {
+    return Vector2(-x, -y);
+}
+
+// Double precision keeps the squares of large components from overflowing.
+inline float Vector2::GetLength() const {
+    if (x == 0.0f && y == 0.0f) {
+        return 0.0f;
+    }
+    const double dx = x;
+    const double dy = y;
+    const float length = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    return length < _SMALL_VALUE ? 0.0f : length;
+}
 
 // Writes "(x, y)"; lets test failures show the values.
 std::ostream& operator<<(std::ostream& stream, const Vector2& vector);
