@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <cassert>
+#include <utility>
 
 #include "lumo/fatalerror.h"
+#include "lumo/sdlhandles.h"
 
 namespace lumo {
 
@@ -31,9 +33,9 @@ void StoreSize(const SDL_Surface* surface, int* width, int* height) {
 }
 
 // Frees the surface; a texture that cannot be made is fatal, like a missing picture.
-SDL_Texture* ConvertSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
+SDL_Texture* ConvertSurface(SDL_Renderer* renderer, SurfacePointer surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+    surface.reset();
     if (texture == nullptr) {
         ExitWithFatalError("could not convert surface to texture");
     }
@@ -58,23 +60,23 @@ SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const SD
 
 SDL_Texture* LoadSDLTexture(SDL_Renderer* renderer, const std::string& path,
                             e_FilterMode filterMode, int* width, int* height) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
+    SurfacePointer surface(IMG_Load(path.c_str()));
+    if (!surface) {
         ExitWithFatalError("could not load texture file " + path);
     }
-    StoreSize(surface, width, height);
+    StoreSize(surface.get(), width, height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, ScaleQualityHint(filterMode));
-    return ConvertSurface(renderer, surface);
+    return ConvertSurface(renderer, std::move(surface));
 }
 
 SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
                         const SDL_Color& color, e_FilterMode filterMode, int* width, int* height) {
-    SDL_Surface* surface = RenderTextSurface(font, text, color, filterMode);
-    if (surface == nullptr) {
+    SurfacePointer surface(RenderTextSurface(font, text, color, filterMode));
+    if (!surface) {
         ExitWithFatalError("could not render text \"" + text + "\"");
     }
-    StoreSize(surface, width, height);
-    return ConvertSurface(renderer, surface);
+    StoreSize(surface.get(), width, height);
+    return ConvertSurface(renderer, std::move(surface));
 }
 
 unsigned int GetPixel(SDL_Surface* surface, int x, int y) {

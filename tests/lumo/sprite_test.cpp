@@ -2,6 +2,7 @@
 
 #include "lumo/angles.h"
 #include "lumo/projection.h"
+#include "lumo/sdlhandles.h"
 #include "lumo/texturelibrary.h"
 
 #include "common/softwarecanvas.h"
@@ -205,10 +206,10 @@ TEST_F(SpriteTest, ReleasingOneOfTwoSpritesLeavesTheOtherDrawable) {
 }
 
 TEST_F(SpriteTest, TextSpriteOwnsItsTexture) {
-    TTF_Font* font = TTF_OpenFont("res/fonts/bav_reg/BAVARG__.TTF", 8);
+    const lumo::FontPointer font(TTF_OpenFont("res/fonts/bav_reg/BAVARG__.TTF", 8));
     ASSERT_NE(font, nullptr);
     lumo::Sprite sprite(canvas.GetRenderer());
-    sprite.CreateText(font, "Go", {1.0f, 1.0f, 0.0f, 1.0f}, lumo::FILTER_NEAREST);
+    sprite.CreateText(font.get(), "Go", {1.0f, 1.0f, 0.0f, 1.0f}, lumo::FILTER_NEAREST);
     EXPECT_EQ(sprite.GetWidth(), 12u);
     EXPECT_EQ(sprite.GetHeight(), 8u);
     EXPECT_TRUE(lumo::TextureLibrary::GetInstance()->GetTextures().empty());
@@ -223,17 +224,17 @@ TEST_F(SpriteTest, TextSpriteOwnsItsTexture) {
     EXPECT_TRUE(yellowSeen);
 
     // Replacing the text destroys the old texture directly, without the library's message.
-    EXPECT_EQ(PrintedBy([&] {
-                  sprite.CreateText(font, "Goal", {1.0f, 1.0f, 1.0f, 1.0f}, lumo::FILTER_LINEAR);
-              }),
-              "");
+    EXPECT_EQ(
+        PrintedBy([&] {
+            sprite.CreateText(font.get(), "Goal", {1.0f, 1.0f, 1.0f, 1.0f}, lumo::FILTER_LINEAR);
+        }),
+        "");
     EXPECT_EQ(sprite.GetWidth(), 24u);
 
-    sprite.CreateText(font, "", {1.0f, 1.0f, 1.0f, 1.0f}, lumo::FILTER_NEAREST);
+    sprite.CreateText(font.get(), "", {1.0f, 1.0f, 1.0f, 1.0f}, lumo::FILTER_NEAREST);
     EXPECT_EQ(sprite.GetTexture(), nullptr);
     EXPECT_EQ(sprite.GetWidth(), 0u);
     EXPECT_EQ(sprite.GetHeight(), 0u);
-    TTF_CloseFont(font);
 }
 
 TEST_F(SpriteTest, FillTruncatesTheColour) {

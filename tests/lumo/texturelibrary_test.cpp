@@ -1,5 +1,8 @@
 #include "lumo/texturelibrary.h"
 
+#include "lumo/sdlhandles.h"
+#include "lumo/texture.h"
+
 #include "common/softwarecanvas.h"
 #include "common/stdoutcapture.h"
 #include "common/temppictures.h"
@@ -116,21 +119,20 @@ TEST_F(TextureLibraryTest, FileIsReadAgainAfterItsLastRelease) {
 
 TEST_F(TextureLibraryTest, TexturesItDoesNotManageAreNotReleased) {
     SDL_Texture* held = Fetch(pathA);
-    TTF_Font* font = TTF_OpenFont("res/fonts/bav_reg/BAVARG__.TTF", 8);
+    const lumo::FontPointer font(TTF_OpenFont("res/fonts/bav_reg/BAVARG__.TTF", 8));
     ASSERT_NE(font, nullptr);
-    SDL_Texture* text = lumo::RenderText(canvas.GetRenderer(), font, "Hi", {255, 255, 255, 255},
-                                         lumo::FILTER_NEAREST, nullptr, nullptr);
+    const lumo::TexturePointer text(lumo::RenderText(canvas.GetRenderer(), font.get(), "Hi",
+                                                     {255, 255, 255, 255}, lumo::FILTER_NEAREST,
+                                                     nullptr, nullptr));
 
     EXPECT_EQ(PrintedBy([&] {
-                  EXPECT_FALSE(library->ReleaseTexture(text));
+                  EXPECT_FALSE(library->ReleaseTexture(text.get()));
                   EXPECT_FALSE(library->ReleaseTexture(nullptr));
               }),
               "");
     ASSERT_EQ(library->GetTextures().size(), 1u);
     EXPECT_EQ(library->GetTextures()[0].referenceCount, 1);
 
-    SDL_DestroyTexture(text);
-    TTF_CloseFont(font);
     PrintedBy([&] { library->ReleaseTexture(held); });
 }
 

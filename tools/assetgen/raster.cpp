@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
+
+#include "lumo/sdlhandles.h"
 
 namespace assetgen {
 
@@ -54,14 +55,10 @@ uint8_t ToByte(float value) {
     return static_cast<uint8_t>(std::lround(Clamp01(value) * 255.0f));
 }
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-
 }  // namespace
 
 bool Canvas::SavePng(const std::string& path) const {
-    std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(
+    lumo::SurfacePointer surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         printf("could not create a %dx%d surface for %s: %s\n", width, height, path.c_str(),
