@@ -1,8 +1,7 @@
 #include <cassert>
-#include <cstdio>
+#include <utility>
 
 #include "lumo/game.h"
-#include "lumo/utils.h"
 
 namespace lumo {
 
