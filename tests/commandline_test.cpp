@@ -119,8 +119,8 @@ TEST(CommandLine, BadArgumentsAreNamed) {
 TEST(CommandLine, HelpIsTheUsageAndTheKeys) {
     const std::string help = GetHelp();
     EXPECT_EQ(0u, help.find(GetUsage()));
-    for (const char* key : {"\nKeys:\n", "arrow keys", "  s  ", "Return", "Escape", "F11", "F12",
-                            "button A"}) {
+    for (const char* key :
+         {"\nKeys:\n", "arrow keys", "  s  ", "Return", "Escape", "F11", "F12", "button A"}) {
         EXPECT_NE(std::string::npos, help.find(key)) << key;
     }
     EXPECT_EQ(std::string::npos, GetUsage().find("Keys:"));

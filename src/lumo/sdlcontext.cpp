@@ -130,9 +130,10 @@ std::string StartOtherLibraries() {
     std::string message;
     if (SDL_InitSubSystem(SDL_INIT_TIMER | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER |
                           SDL_INIT_EVENTS) < 0) {
-        message = "SDL_InitSubSystem: " +
-                  DescribeSDLFailure("starting the timer, haptic, controller and event subsystems") +
-                  "\n";
+        message =
+            "SDL_InitSubSystem: " +
+            DescribeSDLFailure("starting the timer, haptic, controller and event subsystems") +
+            "\n";
     } else if (TTF_Init() == -1) {
         message = "TTF_Init: " + DescribeSDLFailure("starting SDL_ttf's font engine") + "\n";
     }
