@@ -24,7 +24,8 @@ trap stop_weston EXIT
 
 # The kiosk shell shows the one client over the whole 640 × 360 output, at the top left corner
 # of the Xvfb screen: the menu checks read the screen as they read the game's X11 window.
-# Pixman draws the compositor's picture, so weston needs no OpenGL of its own.
+# Pixman draws the compositor's picture, so weston needs no OpenGL of its own. (Weston's headless
+# back end would need no Xvfb, but SDL 2.26 crashes while starting its video on it.)
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 weston --backend=x11-backend.so --socket="$SOCKET" --shell=kiosk-shell.so --width=640 \
@@ -41,7 +42,7 @@ COMPOSITOR="$(xdotool search --class '^Weston Compositor$' | head -n 1)"
 
 # Waits up to $1 seconds until the screen shows the menu with slots 0 … 2 as given.
 wait_for_slots() {
-    local seconds="$1"
+    local seconds="$1" i
     shift
     for i in $(seq 1 $((seconds * 5))); do
         SHOT="$WORK/screen.png"
