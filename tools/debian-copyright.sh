@@ -33,7 +33,10 @@ for font in "$@"; do
     }
     END {
         if (!found) { print "no \"Files: *\" paragraph in " FILENAME > "/dev/stderr"; exit 1 }
-        for (license in named) { print "no text of " license " in " FILENAME > "/dev/stderr"; exit 1 }
+        for (license in named) {
+            print "no text of " license " in " FILENAME > "/dev/stderr"
+            exit 1
+        }
     }
     ' "${font#*=}" >>"$output.tmp"
 done

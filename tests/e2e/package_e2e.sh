@@ -29,7 +29,7 @@ for file in ./usr/games/pendra ./usr/share/pendra/res/fonts/unifont.ttf \
     grep -qF " $file" <<<"$contents" || fail "the package lacks $file"
 done
 grep -qF "liblumo.a" <<<"$contents" && fail "the game's package holds the engine library"
-grep -qF " ./usr/bin/" <<<"$contents" && fail "the package has a program in /usr/bin, not /usr/games"
+grep -qF " ./usr/bin/" <<<"$contents" && fail "the package has a program in /usr/bin"
 
 lintian --fail-on error,warning "$deb" >"$WORK/lintian.log" 2>&1 ||
     fail "lintian finds errors or warnings: $(grep -v '^I: ' "$WORK/lintian.log")"
