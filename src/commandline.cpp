@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "lumo/game.h"
 
@@ -144,6 +145,24 @@ std::string ApplyOption(const Option& option, const std::vector<std::string>& ar
     return "";
 }
 
+// "  FORM  TEXT", the texts of every line in one column.
+std::string FormatHelpLine(std::string form, const std::string& text) {
+    form.resize(std::max<size_t>(form.size() + 2, 30), ' ');
+    return form + text + "\n";
+}
+
+std::string FormatOptionForm(const Option& option) {
+    std::string form = option.shortName != '\0' ? std::string("  -") + option.shortName + ", "
+                                                : std::string("      ");
+    form += std::string("--") + option.longName;
+    if (option.value == VALUE_OPTIONAL) {
+        form += std::string("[=") + option.valueName + "]";
+    } else if (option.value == VALUE_REQUIRED) {
+        form += std::string(" ") + option.valueName;
+    }
+    return form;
+}
+
 }  // namespace
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -174,19 +193,25 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string GetUsage() {
     std::string usage = "usage: pendra [OPTION]...\n";
     for (const Option& option : GetOptions()) {
-        std::string form = option.shortName != '\0' ? std::string("  -") + option.shortName + ", "
-                                                    : std::string("      ");
-        form += std::string("--") + option.longName;
-        if (option.value == VALUE_OPTIONAL) {
-            form += std::string("[=") + option.valueName + "]";
-        } else if (option.value == VALUE_REQUIRED) {
-            form += std::string(" ") + option.valueName;
-        }
-        form.resize(std::max<size_t>(form.size() + 2, 30), ' ');
-        usage += form + option.help + "\n";
+        usage += FormatHelpLine(FormatOptionForm(option), option.help);
     }
-    usage += "Alt+Enter or F11 switch between fullscreen and a window; F12 quits.\n";
     return usage;
+}
+
+std::string GetHelp() {
+    static const std::pair<const char*, const char*> keys[] = {
+        {"arrow keys", "steer; move the menu focus"},
+        {"s", "dash"},
+        {"Return", "confirm"},
+        {"Escape", "back; pause the arena"},
+        {"Alt+Enter, F11", "fullscreen, or back to the window"},
+        {"F12", "quit"},
+    };
+    std::string help = GetUsage() + "Keys:\n";
+    for (const auto& key : keys) {
+        help += FormatHelpLine(std::string("  ") + key.first, key.second);
+    }
+    return help + "A game controller steers with its left stick and dashes with button A.\n";
 }
 
 std::string GetVersionLine() {

@@ -36,6 +36,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The option list, one line per option, for --help and after a bad argument.
 std::string GetUsage();
+// What --help prints: the option list, then the default keys and the controller's buttons.
+std::string GetHelp();
 // "pendra X.Y.Z".
 std::string GetVersionLine();
 

@@ -25,7 +25,7 @@ std::optional<int> HandleCommandLine(const CommandLineParse& parse) {
         return 2;
     }
     if (parse.commandLine.showHelp) {
-        printf("%s", GetUsage().c_str());
+        printf("%s", GetHelp().c_str());
         return 0;
     }
     if (parse.commandLine.showVersion) {

@@ -115,6 +115,17 @@ TEST(CommandLine, BadArgumentsAreNamed) {
     }
 }
 
+// A bad argument prints the usage alone; --help adds the keys.
+TEST(CommandLine, HelpIsTheUsageAndTheKeys) {
+    const std::string help = GetHelp();
+    EXPECT_EQ(0u, help.find(GetUsage()));
+    for (const char* key :
+         {"\nKeys:\n", "arrow keys", "  s  ", "Return", "Escape", "F11", "F12", "button A"}) {
+        EXPECT_NE(std::string::npos, help.find(key)) << key;
+    }
+    EXPECT_EQ(std::string::npos, GetUsage().find("Keys:"));
+}
+
 TEST(CommandLine, UsageListsEveryOptionAndVersionNamesTheProgram) {
     const std::string usage = GetUsage();
     for (const char* option : {"-h, --help", "-v, --version", "--fullscreen[=DISPLAY]",

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "lumo/resourcefolder.h"
+#include "lumo/sdlcontext.h"
 
 namespace lumo {
 
@@ -21,11 +22,15 @@ const int _MIXING_CHANNELS = 16;
 
 Audio::Audio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        printf("no audio device, playing without sound: %s\n", SDL_GetError());
+        printf("no audio device, playing without sound: %s\n",
+               DescribeSDLFailure("starting SDL's audio drivers").c_str());
         return;
     }
     if (Mix_OpenAudio(_FREQUENCY_HZ, MIX_DEFAULT_FORMAT, _CHANNELS, _CHUNK_SAMPLES) < 0) {
-        printf("no audio device, playing without sound: %s\n", Mix_GetError());
+        printf("no audio device, playing without sound: %s\n",
+               DescribeSDLFailure(std::string("opening a stereo output on the audio driver ") +
+                                  SDL_GetCurrentAudioDriver())
+                   .c_str());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

@@ -60,9 +60,10 @@ Game::~Game() {
 }
 
 void Game::StartSDL(const std::string& windowTitle, int width, int height, bool vsync) {
-    if (InitSDL(sdlContext, windowTitle, width, height, vsync) != 0) {
+    std::string failure;
+    if (InitSDL(sdlContext, windowTitle, width, height, vsync, &failure) != 0) {
         // InitSDL has printed why and shut SDL down again; nothing else is open yet.
-        ShowErrorBox(std::string("could not start SDL: ") + SDL_GetError());
+        ShowErrorBox("could not start SDL: " + failure);
         fflush(stdout);
         exit(1);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "lumo/sdlcontext.h"
 #include "lumo/utils.h"
 
 namespace lumo {
@@ -10,7 +11,8 @@ bool JoyControllerSlot::Open(int deviceIndex) {
     Close();
     controller.reset(SDL_GameControllerOpen(deviceIndex));
     if (!controller) {
-        printf("could not open joycontroller %i: %s\n", deviceIndex, SDL_GetError());
+        printf("could not open joycontroller %i: %s\n", deviceIndex,
+               DescribeSDLFailure("opening it as a game controller").c_str());
         return false;
     }
     // The joystick belongs to the controller. Haptic device indices do not follow joystick

@@ -1,7 +1,8 @@
 # The built tree installs under a DESTDIR; the installed program, started from another folder
 # with a fresh HOME, finds its resources, opens its window and keeps its settings under that home;
-# the desktop entry is valid and the icons are in place; the example builds against the installed
-# engine package and opens its window.
+# the desktop entry and the software-centre entry are valid, the latter names this version, and
+# the icons and the manual page are in place; the example builds against the installed engine
+# package and opens its window.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -11,12 +12,20 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$WORK/install.log" 2>&
     { cat "$WORK/install.log" >&2; fail "the install failed"; }
 for file in bin/pendra share/pendra/res/fonts/unifont.ttf share/applications/pendra.desktop \
     share/icons/hicolor/16x16/apps/pendra.png share/icons/hicolor/256x256/apps/pendra.png \
-    share/doc/pendra/README.md share/doc/pendra/LICENSE include/lumo/game.h \
+    share/doc/pendra/README.md share/doc/pendra/LICENSE share/man/man6/pendra.6.gz \
+    share/metainfo/org.example.pendra.metainfo.xml include/lumo/game.h \
     include/lumo/gui/widgets/view.h lib/liblumo.a lib/cmake/lumo/lumoConfig.cmake; do
     [ -e "$stage/usr/$file" ] || fail "the install lacks $file"
 done
 desktop-file-validate "$stage/usr/share/applications/pendra.desktop" ||
     fail "the desktop entry is not valid"
+# The tree's check also finds the desktop entry and the icon the metainfo's launchable names.
+appstreamcli validate-tree --no-net "$stage/usr" >"$WORK/appstream.log" 2>&1 ||
+    fail "the software-centre entry is not valid: $(cat "$WORK/appstream.log")"
+version="$("$PENDRA" --version | sed -n 's/^pendra //p')"
+grep -qF "<release version=\"$version\" " \
+    "$stage/usr/share/metainfo/org.example.pendra.metainfo.xml" ||
+    fail "the software-centre entry has no release $version"
 
 home="$WORK/home"
 elsewhere="$WORK/elsewhere"

@@ -1,5 +1,5 @@
 # A missing font file and an SDL that cannot start both end the program with status 1 after
-# their message.
+# their message, which names the reason.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -14,4 +14,5 @@ start_pendra SDL_VIDEODRIVER=no_such_driver
 wait_for_exit 20
 [ "$EXIT_STATUS" -eq 1 ] || fail "an SDL start-up failure ended the program with status $EXIT_STATUS"
 grep -q "^SDL_InitSubSystem: " "$LOG" || fail "no message about the SDL start-up failure"
+grep -qE ':[[:space:]]*$' "$LOG" && fail "a message ends in an empty reason"
 echo "PASS"

@@ -111,4 +111,37 @@ TEST_F(SDLContextTest, WindowTooLargeReportsAndShutsDown) {
     EXPECT_EQ(0u, SDL_WasInit(SDL_INIT_EVERYTHING));
 }
 
+// SDL gives no reason for some failures, and none at all once it is shut down again.
+TEST(SDLFailure, SaysWhatWasTriedWhenSDLGivesNoReason) {
+    SDL_SetError("%s", "no such thing");
+    EXPECT_EQ("no such thing", lumo::DescribeSDLFailure("a window"));
+    SDL_ClearError();
+    EXPECT_EQ("SDL gave no reason; tried a window", lumo::DescribeSDLFailure("a window"));
+}
+
+// The failure line is kept for the message box, whose text SDL's error no longer gives then.
+TEST_F(SDLContextTest, FailureLineOutlivesTheShutDown) {
+    struct Case {
+        const char* driver;
+        int width;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no_such_driver", 320, "SDL_InitSubSystem: no_such_driver not available"},
+        {"dummy", 20000, "SDL_CreateWindow error: Window is too large."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        setenv("SDL_VIDEODRIVER", c.driver, 1);
+        lumo::SDLContext context;
+        std::string failure;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(1, lumo::InitSDL(context, "test", c.width, 180, false, &failure));
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.line, failure);
+        EXPECT_EQ(0u, output.find(failure)) << output;
+        EXPECT_STREQ("", SDL_GetError());
+    }
+}
+
 }  // namespace
