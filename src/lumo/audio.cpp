@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "lumo/resourcefile.h"
 #include "lumo/resourcefolder.h"
 
 namespace lumo {
@@ -54,9 +55,11 @@ void Audio::LoadSound(int id, const std::string& resourcePath) {
         return;
     }
     const std::string path = ResourcePath(resourcePath);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    ResourceFile file = OpenResourceFile(path, _MAX_SOUND_FILE_BYTES);
+    Mix_Chunk* chunk = file.stream ? Mix_LoadWAV_RW(file.stream.release(), 1) : nullptr;
     if (chunk == nullptr) {
-        printf("could not load sound file %s: %s\n", path.c_str(), Mix_GetError());
+        const std::string reason = file.reason.empty() ? Mix_GetError() : file.reason;
+        printf("could not load sound file %s: %s\n", path.c_str(), reason.c_str());
         sounds.erase(id);
         return;
     }

@@ -44,6 +44,8 @@ public:
     // Adds the file's properties (later lines win) and remembers path for SaveCurrentFile.
     // A path that exists but could not be read is kept from SaveCurrentFile, so the player's
     // file is never replaced by what the game did not read.
+    // Temporary files that earlier saves of the file left behind when they were killed are
+    // removed (see RemoveStaleTemporaryFiles).
     void LoadFile(const std::string& path);
     // Entries whose key or value holds a double quote, CR or LF are left out with a message.
     // Replaces a regular file (or the one a link points to) as a whole: on failure, and for

@@ -1,10 +1,14 @@
 #include "lumo/game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <string>
+#include <utility>
 
 #include "common/stdoutcapture.h"
+#include "common/tempfolder.h"
 #include "common/testgame.h"
 
 namespace {
@@ -171,6 +175,28 @@ TEST(GameDeathTest, MissingFontFileEndsTheProgram) {
             game.CreateFont(1, "res/fonts/missing.ttf", 16);
         },
         testing::ExitedWithCode(1), "could not load font file res/fonts/missing.ttf\n");
+}
+
+// A FIFO would hang the open for good; a file that is no font says what is wrong with it.
+TEST(GameDeathTest, FontFileThatIsNotARegularFileOrNoFontEndsTheProgramSayingWhy) {
+    TempFolder folder;
+    const std::string fifo = folder.File("fifo.ttf");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string text = folder.File("text.ttf");
+    std::ofstream(text) << "not a font";
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "could not load font file " + fifo + ": not a regular file\n"},
+        {text, "could not load font file " + text + ": .+\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                SendStdoutToStderr();
+                TestGame game;
+                game.CreateFont(1, c.first, 16);
+            },
+            testing::ExitedWithCode(1), c.second);
+    }
 }
 
 TEST(GameDeathTest, UnknownFontIdIsAProgrammingError) {
