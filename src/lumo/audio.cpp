@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
-#include "lumo/resourcefile.h"
 #include "lumo/resourcefolder.h"
+#include "lumo/soundfile.h"
 
 namespace lumo {
 
@@ -55,15 +56,13 @@ void Audio::LoadSound(int id, const std::string& resourcePath) {
         return;
     }
     const std::string path = ResourcePath(resourcePath);
-    ResourceFile file = OpenResourceFile(path, _MAX_SOUND_FILE_BYTES);
-    Mix_Chunk* chunk = file.stream ? Mix_LoadWAV_RW(file.stream.release(), 1) : nullptr;
-    if (chunk == nullptr) {
-        const std::string reason = file.reason.empty() ? Mix_GetError() : file.reason;
-        printf("could not load sound file %s: %s\n", path.c_str(), reason.c_str());
+    SoundLoading sound = LoadSoundFile(path);
+    if (!sound.chunk) {
+        printf("could not load sound file %s: %s\n", path.c_str(), sound.reason.c_str());
         sounds.erase(id);
         return;
     }
-    sounds[id].reset(chunk);
+    sounds[id] = std::move(sound.chunk);
 }
 
 void Audio::PlaySound(int id) {

@@ -1,5 +1,6 @@
 # Resource files that once hung the game or filled its memory: a link to /dev/zero, a FIFO, a
-# file above its size limit and a 20000 x 20000 PNG. A sound among them costs a line and plays
+# file above its size limit, a 20000 x 20000 PNG and a small WAV file whose low rate would take
+# 700 MB once converted. A sound among them costs a line and plays
 # on in silence; a picture of the arena or a font ends the game at once with its line and a
 # message box; the window icon costs a line. Never frozen, never above 500 MB.
 source "$(dirname "$0")/lib.sh"
@@ -59,9 +60,20 @@ write_png_header() {
     } >"$path"
 }
 
+# A WAV file of 8 MB of 8-bit mono sound at 2000 Hz: 700 MB for a mixer at 44100 Hz in stereo.
+write_slow_wav() {
+    local rate='\xd0\x07\x00\x00'  # 2000, little-endian: frames and bytes a second
+    {
+        printf 'RIFF\x00\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00'
+        printf "$rate$rate"
+        printf '\x01\x00\x08\x00data\x00\x00\x00\x00'
+    } >"$1"
+    truncate -s 8000000 "$1"
+}
+
 # replace_resource FILE KIND: res/ as a tree of links with FILE (relative to res/) replaced by
 # KIND: zero (a link to /dev/zero), fifo, oversize:BYTES (a sparse file), header (a PNG header
-# stating 20000 x 20000) or huge (a real 20000 x 20000 PNG).
+# stating 20000 x 20000), huge (a real 20000 x 20000 PNG) or slow (a WAV file at 2000 Hz).
 replace_resource() {
     local file="$WORK/res/$1" kind="$2"
     rm -rf "$WORK/res"
@@ -73,6 +85,7 @@ replace_resource() {
         oversize:*) truncate -s "${kind#oversize:}" "$file" ;;
         header) write_png_header "$file" 20000 20000 ;;
         huge) cp "$WORK/huge.png" "$file" ;;
+        slow) write_slow_wav "$file" ;;
     esac
 }
 
@@ -158,6 +171,8 @@ plays_on sfx/dash.wav zero "could not load sound file res/sfx/dash.wav: not a re
 plays_on sfx/dash.wav fifo "could not load sound file res/sfx/dash.wav: not a regular file"
 plays_on sfx/hit.wav oversize:17000000 \
     "could not load sound file res/sfx/hit.wav: 17000000 bytes, more than the limit of 16777216"
+plays_on sfx/round_won.wav slow "could not load sound file res/sfx/round_won.wav: 2000 Hz would \
+take 705600004 bytes, more than the limit of 67108864"
 plays_on icons/pendra_64.png huge \
     "could not load window icon res/icons/pendra_64.png: 20000 x 20000 pixels, more than 8192 x 8192"
 
