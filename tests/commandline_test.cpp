@@ -144,7 +144,7 @@ TEST(CommandLine, ErrorsQuoteArgumentsWithControlCharactersEscapedAndCut) {
         {{"--size", "\x1b[31m1x\r"}, "bad value '\\x1b[31m1x\\x0d' for option --size"},
         {{"--size", "1x\x7f"}, "bad value '1x\\x7f' for option --size"},
         // A C1 control as UTF-8 is escaped; other characters stay as they are.
-        {{"x\xc2\x9b" "2J"}, "unexpected argument 'x\\xc2\\x9b2J'"},
+        {{std::string("x\xc2\x9b") + "2J"}, "unexpected argument 'x\\xc2\\x9b2J'"},
         {{"caf\xc3\xa9"}, "unexpected argument 'caf\xc3\xa9'"},
         {{twoHundred}, "unexpected argument '" + twoHundred + "'"},
         {{twoHundred + "b"}, "unexpected argument '" + twoHundred + "'..."},

@@ -269,7 +269,8 @@ void Game::CreateFont(int id, const std::string& path, int pointSize) {
     // The font reads its file for as long as it lives, and closes the stream with it.
     FontPointer font(TTF_OpenFontRW(file.stream.release(), 1, pointSize));
     if (!font) {
-        ExitWithFatalError(what + " " + path + ": " + TTF_GetError());
+        ExitWithFatalError(
+            DescribeResourceFailure(what, path, REGULARFILE_REFUSED, TTF_GetError()));
     }
     // A font already under the id stays; the new one is closed again.
     fonts.emplace(id, std::move(font));

@@ -55,8 +55,7 @@ std::string CheckPngHeader(SDL_RWops* stream, int maxSide) {
 }  // namespace
 
 std::optional<PictureSize> ReadPngSize(const unsigned char* bytes, std::size_t count) {
-    if (count < _PNG_SIZE_END ||
-        std::memcmp(bytes, _PNG_SIGNATURE, sizeof _PNG_SIGNATURE) != 0 ||
+    if (count < _PNG_SIZE_END || std::memcmp(bytes, _PNG_SIGNATURE, sizeof _PNG_SIGNATURE) != 0 ||
         std::memcmp(bytes + sizeof _PNG_SIGNATURE, _IHDR_START, sizeof _IHDR_START) != 0) {
         return std::nullopt;
     }

@@ -34,8 +34,7 @@ std::string CheckStatus(const struct stat& status, std::uint64_t maxBytes) {
     }
     const std::uint64_t size = static_cast<std::uint64_t>(status.st_size);
     if (size > maxBytes) {
-        return std::to_string(size) + " bytes, more than the limit of " +
-               std::to_string(maxBytes);
+        return std::to_string(size) + " bytes, more than the limit of " + std::to_string(maxBytes);
     }
     return "";
 }
@@ -67,7 +66,6 @@ RegularFileOpening OpenRegularFile(const std::string& path, std::uint64_t maxByt
         return Refused(refusal);
     }
     opening.status = REGULARFILE_OPENED;
-    opening.size = static_cast<std::uint64_t>(status.st_size);
     return opening;
 }
 

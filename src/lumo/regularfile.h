@@ -23,8 +23,6 @@ struct RegularFileOpening {
     e_RegularFileStatus status = REGULARFILE_ABSENT;
     /// Open for reading when status is REGULARFILE_OPENED.
     FileDescriptor file;
-    /// Size in bytes when opened.
-    std::uint64_t size = 0;
     /// Why the file was not opened (strerror's text or our own, also for an absent one); empty
     /// when opened.
     std::string reason;

@@ -9,12 +9,11 @@
 
 namespace lumo {
 
-/// The largest files, in bytes, that are read as pictures, fonts, sounds and controller
-/// mappings; larger ones are refused before anything is read.
+/// The largest files, in bytes, that are read as pictures, fonts and sounds; larger ones are
+/// refused before anything is read.
 constexpr std::uint64_t _MAX_PICTURE_FILE_BYTES = std::uint64_t(64) << 20;
 constexpr std::uint64_t _MAX_FONT_FILE_BYTES = std::uint64_t(64) << 20;
 constexpr std::uint64_t _MAX_SOUND_FILE_BYTES = std::uint64_t(16) << 20;
-constexpr std::uint64_t _MAX_MAPPINGS_FILE_BYTES = std::uint64_t(1) << 20;
 
 /// A resource file opened as an SDL stream, or why it was not.
 struct ResourceFile {
@@ -26,7 +25,7 @@ struct ResourceFile {
     std::string reason;
 };
 
-/// Opens a picture, font, sound or mapping file of at most maxBytes bytes as an SDL stream,
+/// Opens a picture, font or sound file of at most maxBytes bytes as an SDL stream,
 /// through OpenRegularFile: SDL_image, SDL_ttf and SDL_mixer then read only what was checked,
 /// never a FIFO or a device, and never open a path themselves.
 ResourceFile OpenResourceFile(const std::string& path, std::uint64_t maxBytes);

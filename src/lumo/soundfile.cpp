@@ -98,8 +98,8 @@ std::optional<WavFormat> ReadWavFormat(const unsigned char* bytes, std::size_t c
 std::uint64_t GetMaxConvertedSoundBytes(const WavFormat& format, std::uint64_t fileBytes,
                                         int deviceFrequency_hz, int deviceFrameBytes) {
     // Every byte of the file counts as sound: the headers only make the real figure smaller.
-    const std::uint64_t frames = fileBytes * 8 / (std::uint64_t(format.channels) *
-                                                  format.bitsPerSample);
+    const std::uint64_t frames =
+        fileBytes * 8 / (std::uint64_t(format.channels) * format.bitsPerSample);
     const std::uint64_t deviceFrames =
         frames * static_cast<std::uint64_t>(deviceFrequency_hz) / format.frequency_hz + 1;
     return deviceFrames * static_cast<std::uint64_t>(deviceFrameBytes);

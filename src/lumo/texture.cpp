@@ -66,7 +66,8 @@ SDL_Texture* LoadSDLTexture(SDL_Renderer* renderer, const std::string& path,
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, ScaleQualityHint(filterMode));
     SDL_Texture* texture = ConvertSurface(renderer, std::move(picture.surface));
     if (texture == nullptr) {
-        ExitWithFatalError(what + " " + path + ": " + SDL_GetError());
+        ExitWithFatalError(
+            DescribeResourceFailure(what, path, REGULARFILE_REFUSED, SDL_GetError()));
     }
     return texture;
 }

@@ -59,8 +59,7 @@ TEST(PictureFile, LoadsPngPicturesWithinTheLimitAndNamesWhyNot) {
          "20000 x 20000 pixels, more than 8192 x 8192"},
         {text, 100, lumo::REGULARFILE_REFUSED, "not a PNG picture"},
         {fifo, 100, lumo::REGULARFILE_REFUSED, "not a regular file"},
-        {pictures.File("missing.png"), 100, lumo::REGULARFILE_ABSENT,
-         "No such file or directory"},
+        {pictures.File("missing.png"), 100, lumo::REGULARFILE_ABSENT, "No such file or directory"},
         {truncated, 100, lumo::REGULARFILE_REFUSED, ""},
     };
     for (const Case& c : cases) {

@@ -57,7 +57,6 @@ TEST(RegularFile, OpenedFileReadsFromTheStart) {
     std::ofstream(folder.File("small")) << "0123456789";
     const lumo::RegularFileOpening opening = lumo::OpenRegularFile(folder.File("small"), 10);
     ASSERT_EQ(lumo::REGULARFILE_OPENED, opening.status);
-    EXPECT_EQ(10u, opening.size);
     char text[16] = {};
     EXPECT_EQ(10, read(opening.file.Get(), text, sizeof text));
     EXPECT_STREQ("0123456789", text);

@@ -36,8 +36,8 @@ std::vector<unsigned char> Fmt(std::uint16_t channels, std::uint32_t frequency_h
     return data;
 }
 
-std::vector<unsigned char> Wav(const std::vector<std::pair<std::string, std::vector<unsigned char>>>&
-                                   chunks) {
+std::vector<unsigned char> Wav(
+    const std::vector<std::pair<std::string, std::vector<unsigned char>>>& chunks) {
     std::vector<unsigned char> bytes = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     for (const auto& chunk : chunks) {
         AppendChunk(bytes, chunk.first, chunk.second);
@@ -94,9 +94,9 @@ TEST(SoundFile, ConvertedSizeGrowsWithTheDevicesRateOverTheFiles) {
         std::uint64_t converted;
     };
     const Case cases[] = {
-        {{2, 44100, 16}, 4000, 4004},   // the device's own format: as large as the file
-        {{1, 22050, 8}, 1000, 8004},    // half the rate, one channel, 8 bits: 8 times larger
-        {{1, 1, 8}, 1000, 176400004},   // 1 Hz
+        {{2, 44100, 16}, 4000, 4004},  // the device's own format: as large as the file
+        {{1, 22050, 8}, 1000, 8004},   // half the rate, one channel, 8 bits: 8 times larger
+        {{1, 1, 8}, 1000, 176400004},  // 1 Hz
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.converted, lumo::GetMaxConvertedSoundBytes(c.format, c.fileBytes, 44100, 4))

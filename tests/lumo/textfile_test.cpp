@@ -56,10 +56,9 @@ TEST(TextFile, StaleTemporaryFilesAreOnlyTheSavesOwnOldRegularFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.stale,
-                  lumo::IsStaleTemporaryFile(c.name, "pendra.config",
-                                             StatusOf(c.type, c.owner, _NOW - c.age_s), _PLAYER,
-                                             _NOW));
+        EXPECT_EQ(c.stale, lumo::IsStaleTemporaryFile(c.name, "pendra.config",
+                                                      StatusOf(c.type, c.owner, _NOW - c.age_s),
+                                                      _PLAYER, _NOW));
     }
 }
 
@@ -89,10 +88,9 @@ TEST(TextFile, LoadRemovesWhatKilledSavesLeftBeside) {
     lumo::Properties properties;
     const std::string printed = PrintedBy([&] { properties.LoadFile(path); });
     EXPECT_EQ("removed " + path + ".tmp.0000abcd, left over from an interrupted save\n", printed);
-    const std::vector<std::string> kept = {"other.config.tmp.0000abcd", "pendra.config",
-                                           "pendra.config.tmp.0000ef01",
-                                           "pendra.config.tmp.0000fresh",
-                                           "pendra.config.tmp.11112222"};
+    const std::vector<std::string> kept = {
+        "other.config.tmp.0000abcd", "pendra.config", "pendra.config.tmp.0000ef01",
+        "pendra.config.tmp.0000fresh", "pendra.config.tmp.11112222"};
     EXPECT_EQ(kept, Sorted(folder.Entries()));
 }
 

@@ -83,8 +83,8 @@ TEST_F(TextureTest, PictureLargerThanATextureCanBeEndsTheProcessNamingItsSize) {
                                  nullptr);
         },
         testing::ExitedWithCode(1),
-        "^could not load texture file " + huge + ": 20000 x 20000 pixels, more than [0-9]+ x "
-        "[0-9]+\n");
+        "^could not load texture file " + huge +
+            ": 20000 x 20000 pixels, more than [0-9]+ x [0-9]+\n");
 }
 
 class RenderTextTest : public TextureTest {
