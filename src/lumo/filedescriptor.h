@@ -10,10 +10,13 @@ class FileDescriptor {
 public:
     /// Takes ownership of descriptor; -1 holds nothing.
     explicit FileDescriptor(int descriptor = -1) : descriptor(descriptor) {}
+    /// Closes the descriptor it holds.
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    /// Takes over other's descriptor; other holds none afterwards.
     FileDescriptor(FileDescriptor&& other) noexcept : descriptor(other.Release()) {}
+    /// Closes its own descriptor and takes over other's.
     FileDescriptor& operator=(FileDescriptor&& other) noexcept {
         if (this != &other) {
             Close();

@@ -19,8 +19,8 @@ constexpr int _MAX_PICTURE_SIDE = 8192;
 
 /// A picture's width and height in pixels.
 struct PictureSize {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
+    std::uint32_t width = 0;   ///< pixels
+    std::uint32_t height = 0;  ///< pixels
 };
 
 /// The size that a PNG file's header states, read from its first count bytes (24 are needed);
@@ -31,6 +31,7 @@ std::optional<PictureSize> ReadPngSize(const unsigned char* bytes, std::size_t c
 struct PictureLoading {
     /// Owned by the caller; null when the picture was not loaded.
     SurfacePointer surface;
+    /// REGULARFILE_OPENED when loaded; REGULARFILE_ABSENT for a missing file.
     e_RegularFileStatus status = REGULARFILE_ABSENT;
     /// Why the picture was not loaded, SDL_image's message included; empty when it was.
     std::string reason;

@@ -11,6 +11,7 @@ namespace lumo {
 
 /// How OpenRegularFile ended.
 enum e_RegularFileStatus {
+    /// A regular file within the limit, open for reading.
     REGULARFILE_OPENED,
     /// Nothing exists at the path.
     REGULARFILE_ABSENT,
@@ -20,6 +21,7 @@ enum e_RegularFileStatus {
 
 /// What OpenRegularFile found.
 struct RegularFileOpening {
+    /// Whether the file was opened, and if not, whether it was there.
     e_RegularFileStatus status = REGULARFILE_ABSENT;
     /// Open for reading when status is REGULARFILE_OPENED.
     FileDescriptor file;

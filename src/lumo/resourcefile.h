@@ -9,10 +9,13 @@
 
 namespace lumo {
 
-/// The largest files, in bytes, that are read as pictures, fonts and sounds; larger ones are
-/// refused before anything is read.
+// The largest files that are read as pictures, fonts and sounds; larger ones are refused before
+// anything is read.
+/// The largest picture file in bytes.
 constexpr std::uint64_t _MAX_PICTURE_FILE_BYTES = std::uint64_t(64) << 20;
+/// The largest font file in bytes.
 constexpr std::uint64_t _MAX_FONT_FILE_BYTES = std::uint64_t(64) << 20;
+/// The largest sound file in bytes.
 constexpr std::uint64_t _MAX_SOUND_FILE_BYTES = std::uint64_t(16) << 20;
 
 /// A resource file opened as an SDL stream, or why it was not.
@@ -20,6 +23,7 @@ struct ResourceFile {
     /// Reads the file; null when it was not opened. A loader that frees its source
     /// (freesrc = 1) takes it with release().
     RWopsPointer stream;
+    /// Whether the file was opened, and if not, whether it was there.
     e_RegularFileStatus status = REGULARFILE_ABSENT;
     /// Why the file was not opened; empty when it was.
     std::string reason;

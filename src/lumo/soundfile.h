@@ -19,9 +19,9 @@ constexpr std::size_t _WAV_HEADER_BYTES = 4096;
 
 /// The sample format a WAV file states in its "fmt " chunk.
 struct WavFormat {
-    std::uint16_t channels = 0;
-    std::uint32_t frequency_hz = 0;
-    std::uint16_t bitsPerSample = 0;
+    std::uint16_t channels = 0;       ///< 1 mono, 2 stereo, …
+    std::uint32_t frequency_hz = 0;   ///< frames a second
+    std::uint16_t bitsPerSample = 0;  ///< of one channel
 };
 
 /// The format of a WAV file from its first count bytes: a RIFF WAVE file whose "fmt " chunk lies
