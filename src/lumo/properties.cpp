@@ -155,9 +155,6 @@ const std::map<std::string, std::string>& Properties::GetProperties() const {
 void Properties::LoadFile(const std::string& path) {
     std::vector<std::string> lines;
     currentFileReplaceable = ReadLinesAndReport(path, lines);
-    if (currentFileReplaceable) {
-        RemoveStaleTemporaryFiles(path);
-    }
     std::string key;
     std::string value;
     for (const std::string& line : lines) {

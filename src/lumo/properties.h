@@ -44,13 +44,11 @@ public:
     // Adds the file's properties (later lines win) and remembers path for SaveCurrentFile.
     // A path that exists but could not be read is kept from SaveCurrentFile, so the player's
     // file is never replaced by what the game did not read.
-    // Temporary files that earlier saves of the file left behind when they were killed are
-    // removed (see RemoveStaleTemporaryFiles).
     void LoadFile(const std::string& path);
     // Entries whose key or value holds a double quote, CR or LF are left out with a message.
     // Replaces a regular file (or the one a link points to) as a whole: on failure, and for
     // anything that is not a regular file, the old one stays as it was and a message names
-    // the path.
+    // the path. Removes what killed saves of the file left behind (see ReplaceTextFile).
     void SaveFile(const std::string& path) const;
     // Saves to the path of the last LoadFile; does nothing before the first load and nothing
     // after a load that could not read what is there.

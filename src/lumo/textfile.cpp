@@ -208,21 +208,11 @@ bool IsTemporaryName(const std::string& entryName, const std::string& fileName) 
            entryName.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
 }
 
-}  // namespace
-
-bool IsStaleTemporaryFile(const std::string& entryName, const std::string& fileName,
-                          const struct stat& status, uid_t user, time_t now) {
-    return IsTemporaryName(entryName, fileName) && S_ISREG(status.st_mode) &&
-           status.st_uid == user && now - status.st_mtime > _STALE_TEMPORARY_AGE_S;
-}
-
-void RemoveStaleTemporaryFiles(const std::string& path) {
-    ReplaceTarget target;
-    if (!FindReplaceTarget(path, target).empty()) {
-        return;
-    }
-    const std::string folder = FolderOf(target.path);
-    const std::string name = NameOf(target.path);
+// Takes away, with a line each, what saves of target that were killed between writing and
+// renaming left behind.
+void RemoveStaleTemporaryFiles(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
     if (!entries) {
         return;
@@ -238,6 +228,14 @@ void RemoveStaleTemporaryFiles(const std::string& path) {
                    entry->d_name);
         }
     }
+}
+
+}  // namespace
+
+bool IsStaleTemporaryFile(const std::string& entryName, const std::string& fileName,
+                          const struct stat& status, uid_t user, time_t now) {
+    return IsTemporaryName(entryName, fileName) && S_ISREG(status.st_mode) &&
+           status.st_uid == user && now - status.st_mtime > _STALE_TEMPORARY_AGE_S;
 }
 
 TextFileReading ReadTextFileLines(const std::string& path, std::vector<std::string>& lines) {
@@ -264,6 +262,7 @@ std::string ReplaceTextFile(const std::string& path, const std::string& text) {
     if (!failure.empty()) {
         return failure;
     }
+    RemoveStaleTemporaryFiles(target.path);
     // A new file gets the umask's default; a replaced one its old permissions, set before
     // anything is written.
     std::string temporary;

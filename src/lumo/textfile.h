@@ -35,6 +35,8 @@ TextFileReading ReadTextFileLines(const std::string& path, std::vector<std::stri
 
 // Replaces a regular file (or the one a link points to, keeping the link) as a whole through
 // a fresh temporary file in the same folder, so a crash leaves the old or the new file whole.
+// The temporary files that earlier saves of the same file left when they were killed go first,
+// with a line each (see IsStaleTemporaryFile).
 // Keeps an existing file's permission bits. Returns an empty string on success, otherwise the
 // reason; then the old file is untouched.
 std::string ReplaceTextFile(const std::string& path, const std::string& text);
@@ -49,10 +51,6 @@ constexpr time_t _STALE_TEMPORARY_AGE_S = 60;
 /// before now (seconds since the epoch). status is the entry's own, links not followed.
 bool IsStaleTemporaryFile(const std::string& entryName, const std::string& fileName,
                           const struct stat& status, uid_t user, time_t now);
-
-/// Removes, with a line each, the temporary files that IsStaleTemporaryFile finds beside path
-/// (beside the file a link at path points to), for this process's user; never anything else.
-void RemoveStaleTemporaryFiles(const std::string& path);
 
 }  // namespace lumo
 

@@ -73,9 +73,9 @@ std::vector<std::string> Sorted(std::vector<std::string> entries) {
     return entries;
 }
 
-// A save killed between writing and renaming leaves its temporary file; the next load of the
+// A save killed between writing and renaming leaves its temporary file; the next save of the
 // same file takes it away, with a line, and leaves everything else.
-TEST(TextFile, LoadRemovesWhatKilledSavesLeftBeside) {
+TEST(TextFile, SaveRemovesWhatKilledSavesLeftBeside) {
     TempFolder folder;
     const std::string path = folder.File("pendra.config");
     WriteAged(path, 0);
@@ -86,7 +86,7 @@ TEST(TextFile, LoadRemovesWhatKilledSavesLeftBeside) {
     fs::create_symlink(folder.File("other.config.tmp.0000abcd"), path + ".tmp.11112222");
 
     lumo::Properties properties;
-    const std::string printed = PrintedBy([&] { properties.LoadFile(path); });
+    const std::string printed = PrintedBy([&] { properties.SaveFile(path); });
     EXPECT_EQ("removed " + path + ".tmp.0000abcd, left over from an interrupted save\n", printed);
     const std::vector<std::string> kept = {
         "other.config.tmp.0000abcd", "pendra.config", "pendra.config.tmp.0000ef01",
@@ -95,7 +95,7 @@ TEST(TextFile, LoadRemovesWhatKilledSavesLeftBeside) {
 }
 
 // The temporary files lie beside the file a link points to, so that is where they are looked for.
-TEST(TextFile, LoadThroughALinkCleansBesideItsTarget) {
+TEST(TextFile, SaveThroughALinkCleansBesideItsTarget) {
     TempFolder folder;
     fs::create_directory(folder.File("real"));
     const std::string target = folder.File("real/pendra.config");
@@ -104,7 +104,7 @@ TEST(TextFile, LoadThroughALinkCleansBesideItsTarget) {
     fs::create_symlink(target, folder.File("pendra.config"));
 
     lumo::Properties properties;
-    PrintedBy([&] { properties.LoadFile(folder.File("pendra.config")); });
+    PrintedBy([&] { properties.SaveFile(folder.File("pendra.config")); });
     EXPECT_FALSE(fs::exists(target + ".tmp.0000abcd"));
 }
 
