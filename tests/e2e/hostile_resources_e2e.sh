@@ -9,7 +9,7 @@ e2e_init "$@"
 MAX_RSS_KB=500000
 RSS="$WORK/maxrss"
 # Far above the bound checked, only so that a failure here cannot take the machine with it.
-ADDRESS_SPACE_KB=6000000
+ADDRESS_SPACE_KB=8000000
 
 # Big-endian 32-bit number as 4 bytes.
 be32() {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -144,6 +145,17 @@ TEST(Game, ResizeEventUpdatesViewportAndWritesTheConfigurationAtOnce) {
     const std::string config = game.ReadConfigFile();
     EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_width\" \"1000\"\n"));
     EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_height\" \"600\"\n"));
+}
+
+// What a game does when its settings folder cannot be made: nothing is read, nothing is said
+// about a missing file, and changes stay in memory.
+TEST(Game, WithoutASettingsFileTheSettingsLiveInMemory) {
+    std::unique_ptr<lumo::Game> game;
+    const std::string printed =
+        PrintedBy([&] { game = std::make_unique<lumo::Game>("", "Test", false, 0, 8); });
+    EXPECT_EQ(std::string::npos, printed.find("file not found")) << printed;
+    game->SetWindowed(500, 300);
+    EXPECT_EQ(500, game->GetConfiguration_const()->GetInt("graphics_resolution_custom_width", 0));
 }
 
 TEST(Game, FontsByIdAreOwnedUntilDeleted) {
