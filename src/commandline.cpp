@@ -4,11 +4,65 @@
 #include <cstdlib>
 #include <utility>
 
-#include "lumo/game.h"
+#include "lumo/windowsize.h"
 
 namespace {
 
 enum e_OptionValue { VALUE_NONE, VALUE_OPTIONAL, VALUE_REQUIRED };
+
+// The most characters of an argument that an error line repeats.
+constexpr size_t _MAX_QUOTED_CHARACTERS = 200;
+
+// UTF-8 continuation bytes belong to the character before them.
+bool StartsCharacter(unsigned char c) {
+    return (c & 0xC0) != 0x80;
+}
+
+std::string HexByte(unsigned char c) {
+    static const char* const digits = "0123456789abcdef";
+    return std::string("\\x") + digits[c >> 4] + digits[c & 0xF];
+}
+
+// The control characters of ASCII, DEL, and those of Latin-1 (C1) as UTF-8 writes them: a
+// terminal acts on all of them instead of showing them.
+size_t ControlCharacterLength(const std::string& text, size_t at) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x20 || c == 0x7F) {
+        return 1;
+    }
+    const bool c1 = c == 0xC2 && at + 1 < text.size() &&
+                    static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+    return c1 ? 2 : 0;
+}
+
+// The argument in single quotes for an error line that stays one line and leaves the terminal
+// as it was: control characters written as \n, \t or \xHH, and cut after
+// _MAX_QUOTED_CHARACTERS characters.
+std::string Quote(const std::string& argument) {
+    std::string quoted = "'";
+    size_t characters = 0;
+    for (size_t at = 0; at < argument.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(argument[at]);
+        if (StartsCharacter(c) && ++characters > _MAX_QUOTED_CHARACTERS) {
+            return quoted + "'...";
+        }
+        const size_t control = ControlCharacterLength(argument, at);
+        if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (control > 0) {
+            for (size_t i = 0; i < control; ++i) {
+                quoted += HexByte(static_cast<unsigned char>(argument[at + i]));
+            }
+            at += control - 1;
+        } else {
+            quoted += argument[at];
+        }
+    }
+    return quoted + "'";
+}
 
 // One option; apply returns false for a value it cannot use.
 struct Option {
@@ -138,9 +192,10 @@ std::string ApplyOption(const Option& option, const std::vector<std::string>& ar
         }
         value = arguments[++index];
     }
-    // "--config=" names nothing, which no option takes.
-    if ((hasAttachedValue && value.empty()) || !option.apply(commandLine, value)) {
-        return "bad value '" + value + "' for option " + name;
+    // "--config=" and "--config ''" name nothing, which no option takes.
+    const bool valueGiven = hasAttachedValue || option.value == VALUE_REQUIRED;
+    if ((valueGiven && value.empty()) || !option.apply(commandLine, value)) {
+        return "bad value " + Quote(value) + " for option " + name;
     }
     return "";
 }
@@ -171,7 +226,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         const std::string& argument = arguments[index];
         if (argument == "--") {
             if (index + 1 < arguments.size()) {
-                parse.error = "unexpected argument '" + arguments[index + 1] + "'";
+                parse.error = "unexpected argument " + Quote(arguments[index + 1]);
             }
             break;
         }
@@ -180,8 +235,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         const Option* option = FindOption(argument, attachedValue, hasAttachedValue);
         if (option == nullptr) {
             parse.error = argument.size() > 1 && argument[0] == '-'
-                              ? "unknown option '" + argument + "'"
-                              : "unexpected argument '" + argument + "'";
+                              ? "unknown option " + Quote(argument)
+                              : "unexpected argument " + Quote(argument);
             break;
         }
         parse.error = ApplyOption(*option, arguments, index, attachedValue, hasAttachedValue,

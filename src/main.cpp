@@ -76,9 +76,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::optional<unsigned int> benchmarkFrames = parse.commandLine.benchmarkFrames;
-    const std::string configPath = ChooseConfigPath(parse.commandLine);
+    std::string configPath = ChooseConfigPath(parse.commandLine);
+    // A settings folder that cannot be made (a file in its place, no permission) costs the
+    // player only the saving: the game starts with the defaults.
     if (!benchmarkFrames && !lumo::CreateFolderOfFile(configPath)) {
-        return 1;
+        configPath.clear();
     }
     // 120 physics steps a second, and frames at the same rate; a benchmark runs unpaced and
     // leaves the settings file as it was.

@@ -126,6 +126,52 @@ TEST(CommandLine, HelpIsTheUsageAndTheKeys) {
     EXPECT_EQ(std::string::npos, GetUsage().find("Keys:"));
 }
 
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+TEST(CommandLine, AnEmptyValueIsRefusedHoweverItIsGiven) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--config", ""}, "bad value '' for option --config"},
+        {{"--size", ""}, "bad value '' for option --size"},
+        {{"--benchmark", ""}, "bad value '' for option --benchmark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.first));
+        EXPECT_EQ(c.second, ParseCommandLine(c.first).error);
+    }
+}
+
+// An error is one line that leaves the terminal as it was, however the argument looks.
+TEST(CommandLine, ErrorsQuoteArgumentsWithControlCharactersEscapedAndCut) {
+    const std::string twoHundred(200, 'a');
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bad\noption"}, "unknown option '--bad\\noption'"},
+        {{"--size", "1\tx2"}, "bad value '1\\tx2' for option --size"},
+        {{"--size", "\x1b[31m1x\r"}, "bad value '\\x1b[31m1x\\x0d' for option --size"},
+        {{"--size", "1x\x7f"}, "bad value '1x\\x7f' for option --size"},
+        // A C1 control as UTF-8 is escaped; other characters stay as they are.
+        {{std::string("x\xc2\x9b") + "2J"}, "unexpected argument 'x\\xc2\\x9b2J'"},
+        {{"caf\xc3\xa9"}, "unexpected argument 'caf\xc3\xa9'"},
+        {{twoHundred}, "unexpected argument '" + twoHundred + "'"},
+        {{twoHundred + "b"}, "unexpected argument '" + twoHundred + "'..."},
+        // Characters are counted, not bytes: a UTF-8 character is never cut in two.
+        {{std::string(199, 'a') + "\xc3\xa9\xc3\xa9"},
+         "unexpected argument '" + std::string(199, 'a') + "\xc3\xa9'..."},
+        // A value of 128 KiB shows as its first 200 characters.
+        {{"--size", std::string(128 * 1024, '\n')},
+         "bad value '" + Repeated("\\n", 200) + "'... for option --size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.first));
+        EXPECT_EQ(c.second, ParseCommandLine(c.first).error);
+    }
+}
+
 TEST(CommandLine, UsageListsEveryOptionAndVersionNamesTheProgram) {
     const std::string usage = GetUsage();
     for (const char* option : {"-h, --help", "-v, --version", "--fullscreen[=DISPLAY]",

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "lumo/resourcefolder.h"
 #include "lumo/sdlcontext.h"
+#include "lumo/soundfile.h"
 
 namespace lumo {
 
@@ -59,13 +61,13 @@ void Audio::LoadSound(int id, const std::string& resourcePath) {
         return;
     }
     const std::string path = ResourcePath(resourcePath);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk == nullptr) {
-        printf("could not load sound file %s: %s\n", path.c_str(), Mix_GetError());
+    SoundLoading sound = LoadSoundFile(path);
+    if (!sound.chunk) {
+        printf("could not load sound file %s: %s\n", path.c_str(), sound.reason.c_str());
         sounds.erase(id);
         return;
     }
-    sounds[id].reset(chunk);
+    sounds[id] = std::move(sound.chunk);
 }
 
 void Audio::PlaySound(int id) {

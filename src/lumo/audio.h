@@ -26,8 +26,8 @@ public:
     // False when no audio device opened.
     bool IsAvailable() const;
 
-    // resourcePath is relative to the resource folder, e.g. "sfx/dash.wav". Replaces the sound
-    // the id had; without a device nothing is loaded.
+    // resourcePath is relative to the resource folder, e.g. "sfx/dash.wav": a WAV file, read
+    // through LoadSoundFile. Replaces the sound the id had; without a device nothing is loaded.
     void LoadSound(int id, const std::string& resourcePath);
     // Starts the sound once, mixed with those still playing; nothing for an id without a sound,
     // without a device or while muted.

@@ -8,6 +8,7 @@
 
 #include "lumo/fatalerror.h"
 #include "lumo/mainloop.h"
+#include "lumo/resourcefile.h"
 
 namespace lumo {
 
@@ -15,14 +16,8 @@ namespace {
 
 const int _DEFAULT_WINDOW_WIDTH = 640;
 const int _DEFAULT_WINDOW_HEIGHT = 360;
-// SDL refuses to create windows above this size.
-const int _MAX_WINDOW_EXTENT = 16384;
 
 }  // namespace
-
-bool IsUsableWindowSize(int width, int height) {
-    return width > 0 && width <= _MAX_WINDOW_EXTENT && height > 0 && height <= _MAX_WINDOW_EXTENT;
-}
 
 Game::Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
            unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
@@ -31,7 +26,9 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
       graphicsTimeStep_ms(graphicsTimeStep_ms),
       physicsTimeStep_ms(physicsTimeStep_ms) {
     assert(physicsTimeStep_ms > 0);
-    configuration->LoadFile(configPath);
+    if (!configPath.empty()) {
+        configuration->LoadFile(configPath);
+    }
     if (!saveConfiguration) {
         configuration->KeepCurrentFileUnchanged();
     }
@@ -265,9 +262,16 @@ const Properties* Game::GetConfiguration_const() const {
 }
 
 void Game::CreateFont(int id, const std::string& path, int pointSize) {
-    FontPointer font(TTF_OpenFont(path.c_str(), pointSize));
+    const std::string what = "could not load font file";
+    ResourceFile file = OpenResourceFile(path, _MAX_FONT_FILE_BYTES);
+    if (!file.stream) {
+        ExitWithFatalError(DescribeResourceFailure(what, path, file.status, file.reason));
+    }
+    // The font reads its file for as long as it lives, and closes the stream with it.
+    FontPointer font(TTF_OpenFontRW(file.stream.release(), 1, pointSize));
     if (!font) {
-        ExitWithFatalError("could not load font file " + path);
+        ExitWithFatalError(
+            DescribeResourceFailure(what, path, REGULARFILE_REFUSED, TTF_GetError()));
     }
     // A font already under the id stays; the new one is closed again.
     fonts.emplace(id, std::move(font));

@@ -19,11 +19,9 @@
 #include "lumo/sdlcontext.h"
 #include "lumo/sdlhandles.h"
 #include "lumo/viewport.h"
+#include "lumo/windowsize.h"
 
 namespace lumo {
-
-// Whether width × height context pixels can be a window: each from 1 to SDL's limit.
-bool IsUsableWindowSize(int width, int height);
 
 // Alt+Enter (either Return key) and F11 switch between fullscreen and a window.
 bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
@@ -35,7 +33,8 @@ class Game {
 public:
     // Loads the configuration from configPath, opens the window and the controllers. An SDL
     // start-up failure ends the process with status 1 after its message. Without
-    // saveConfiguration the file at configPath is only read, never written.
+    // saveConfiguration the file at configPath is only read, never written. An empty configPath
+    // names no file: the settings start empty and live in memory only.
     Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
          unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
          bool saveConfiguration = true);
@@ -81,8 +80,9 @@ public:
     Properties* GetConfiguration() const;
     const Properties* GetConfiguration_const() const;
 
-    // A file that does not open ends the process with status 1; an id already present keeps
-    // its font. The game object owns the font until DeleteFont.
+    // A file that does not open (or is refused by OpenResourceFile) ends the process with
+    // status 1 after a line naming it and why; an id already present keeps its font. The game
+    // object owns the font until DeleteFont.
     void CreateFont(int id, const std::string& path, int pointSize);
     // The id must be present.
     void DeleteFont(int id);
@@ -98,7 +98,8 @@ public:
     // Fullscreen on the display the window is on, or back to the last windowed size.
     void ToggleFullscreen();
     bool IsFullscreen() const;
-    // The picture at path as the window's icon; false, after a message, when it does not load.
+    // The PNG picture at path, at most _MAX_PICTURE_SIDE pixels on each side, as the window's
+    // icon; false, after a line naming the file and why, when it does not load.
     bool SetWindowIcon(const std::string& path);
     // Context pixels; saves the size in the configuration and calls OnWindowResized.
     void WindowResizedCallback(unsigned int width, unsigned int height);

@@ -1,9 +1,9 @@
-#include <SDL_image.h>
-
 #include <cassert>
 #include <cstdio>
 
 #include "lumo/game.h"
+#include "lumo/picturefile.h"
+#include "lumo/resourcefile.h"
 #include "lumo/sdlhandles.h"
 #include "lumo/sdlrect.h"
 
@@ -78,12 +78,14 @@ bool Game::IsFullscreen() const {
 }
 
 bool Game::SetWindowIcon(const std::string& path) {
-    const SurfacePointer icon(IMG_Load(path.c_str()));
-    if (!icon) {
-        printf("could not load window icon %s\n", path.c_str());
+    const PictureLoading icon = LoadPicture(path, _MAX_PICTURE_SIDE);
+    if (!icon.surface) {
+        printf("%s\n",
+               DescribeResourceFailure("could not load window icon", path, icon.status, icon.reason)
+                   .c_str());
         return false;
     }
-    SDL_SetWindowIcon(sdlContext.window, icon.get());
+    SDL_SetWindowIcon(sdlContext.window, icon.surface.get());
     return true;
 }
 

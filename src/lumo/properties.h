@@ -48,7 +48,7 @@ public:
     // Entries whose key or value holds a double quote, CR or LF are left out with a message.
     // Replaces a regular file (or the one a link points to) as a whole: on failure, and for
     // anything that is not a regular file, the old one stays as it was and a message names
-    // the path.
+    // the path. Removes what killed saves of the file left behind (see ReplaceTextFile).
     void SaveFile(const std::string& path) const;
     // Saves to the path of the last LoadFile; does nothing before the first load and nothing
     // after a load that could not read what is there.

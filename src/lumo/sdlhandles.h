@@ -25,6 +25,9 @@ struct ChunkDeleter {
 struct GameControllerDeleter {
     void operator()(SDL_GameController* controller) const { SDL_GameControllerClose(controller); }
 };
+struct RWopsDeleter {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
 struct HapticDeleter {
     void operator()(SDL_Haptic* haptic) const { SDL_HapticClose(haptic); }
 };
@@ -34,6 +37,7 @@ using TexturePointer = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using FontPointer = std::unique_ptr<TTF_Font, FontDeleter>;
 using ChunkPointer = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 using GameControllerPointer = std::unique_ptr<SDL_GameController, GameControllerDeleter>;
+using RWopsPointer = std::unique_ptr<SDL_RWops, RWopsDeleter>;
 using HapticPointer = std::unique_ptr<SDL_Haptic, HapticDeleter>;
 
 }  // namespace lumo

@@ -47,8 +47,8 @@ bool CreateFolderOfFile(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        printf("could not create the settings folder %s: %s\n", folder.c_str(),
-               error.message().c_str());
+        printf("could not create the settings folder %s: %s; settings are kept for this run only\n",
+               folder.c_str(), error.message().c_str());
         return false;
     }
     return true;

@@ -16,7 +16,8 @@ std::string GetUserSettingsFolder(const std::string& applicationName);
 std::string ChooseSettingsFile(const std::string& explicitPath, bool startedInSourceTree,
                                const std::string& fileName, const std::string& userFolder);
 
-// Creates the folders above path that are missing; false, after a message, when that fails.
+// Creates the folders above path that are missing; false, after a line saying that the settings
+// are kept for this run only, when that fails.
 bool CreateFolderOfFile(const std::string& path);
 
 }  // namespace lumo

@@ -1,5 +1,6 @@
 #include "lumo/textfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,36 +11,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <random>
+
+#include "lumo/filedescriptor.h"
+#include "lumo/regularfile.h"
 
 namespace lumo {
 
 namespace {
 
-const char* const _NOT_A_REGULAR_FILE = "not a regular file";
 constexpr std::size_t _READ_CHUNK_SIZE = 65536;
 // Tries at fresh random names before a save gives up on finding a free one.
 constexpr int _TEMPORARY_NAME_ATTEMPTS = 100;
-
-// Closes its descriptor when it goes out of scope, unless Close already did.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int descriptor) : descriptor(descriptor) {}
-    ~FileDescriptor() { Close(); }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int Get() const { return descriptor; }
-    // A failed close can be the first sign of a write that did not reach the disk.
-    bool Close() {
-        const int closing = descriptor;
-        descriptor = -1;
-        return closing < 0 || close(closing) == 0;
-    }
-
-private:
-    int descriptor;
-};
+// A temporary file is named after its target: "<name>.tmp." and eight hexadecimal digits.
+const char* const _TEMPORARY_INFIX = ".tmp.";
+constexpr std::size_t _TEMPORARY_DIGITS = 8;
 
 // Splits streamed text into lines; a line longer than the limit is dropped as it streams past.
 class LineCollector {
@@ -94,14 +81,6 @@ private:
     bool started = false;
     bool overlong = false;
 };
-
-TextFileReading Refused(const std::string& reason) {
-    return TextFileReading{TEXTFILE_REFUSED, reason};
-}
-
-TextFileReading MissingOrRefused(int error) {
-    return error == ENOENT ? TextFileReading{TEXTFILE_ABSENT, ""} : Refused(std::strerror(error));
-}
 
 bool ReadLines(int descriptor, std::vector<std::string>& lines) {
     LineCollector collector(lines);
@@ -163,9 +142,9 @@ std::string FindReplaceTarget(const std::string& path, ReplaceTarget& target) {
 int CreateTemporaryFile(const std::string& target, mode_t mode, std::string& temporary) {
     static std::mt19937 generator{std::random_device{}()};
     for (int attempt = 0; attempt < _TEMPORARY_NAME_ATTEMPTS; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".tmp.%08x", static_cast<unsigned>(generator()));
-        temporary = target + suffix;
+        char number[16];
+        std::snprintf(number, sizeof number, "%08x", static_cast<unsigned>(generator()));
+        temporary = target + _TEMPORARY_INFIX + number;
         const int descriptor =
             open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor >= 0 || errno != EEXIST) {
@@ -204,43 +183,73 @@ std::string WriteAndSync(FileDescriptor& file, const ReplaceTarget& target,
     return "";
 }
 
+std::string FolderOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+std::string NameOf(const std::string& path) {
+    const std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Makes the rename itself survive a power loss; the new file is already whole on disk.
 void SyncFolderOf(const std::string& path) {
-    const std::string::size_type slash = path.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor descriptor(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (descriptor.Get() >= 0) {
         fsync(descriptor.Get());
     }
 }
 
+bool IsTemporaryName(const std::string& entryName, const std::string& fileName) {
+    const std::string prefix = fileName + _TEMPORARY_INFIX;
+    return entryName.size() == prefix.size() + _TEMPORARY_DIGITS &&
+           entryName.compare(0, prefix.size(), prefix) == 0 &&
+           entryName.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
+}
+
+// Takes away, with a line each, what saves of target that were killed between writing and
+// renaming left behind.
+void RemoveStaleTemporaryFiles(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string name = NameOf(target);
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(opendir(folder.c_str()), closedir);
+    if (!entries) {
+        return;
+    }
+    const time_t now = time(nullptr);
+    while (const dirent* entry = readdir(entries.get())) {
+        struct stat status;
+        // Links are looked at, never followed: only a file of our own goes.
+        if (fstatat(dirfd(entries.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            IsStaleTemporaryFile(entry->d_name, name, status, geteuid(), now) &&
+            unlinkat(dirfd(entries.get()), entry->d_name, 0) == 0) {
+            printf("removed %s/%s, left over from an interrupted save\n", folder.c_str(),
+                   entry->d_name);
+        }
+    }
+}
+
 }  // namespace
 
+bool IsStaleTemporaryFile(const std::string& entryName, const std::string& fileName,
+                          const struct stat& status, uid_t user, time_t now) {
+    return IsTemporaryName(entryName, fileName) && S_ISREG(status.st_mode) &&
+           status.st_uid == user && now - status.st_mtime > _STALE_TEMPORARY_AGE_S;
+}
+
 TextFileReading ReadTextFileLines(const std::string& path, std::vector<std::string>& lines) {
-    // Checked before opening: opening a device can already do something (rewind a tape).
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0) {
-        return MissingOrRefused(errno);
+    // Lines are streamed, so memory stays bounded without a limit on the file's size.
+    const RegularFileOpening opening = OpenRegularFile(path, _ANY_FILE_SIZE);
+    if (opening.status == REGULARFILE_ABSENT) {
+        return TextFileReading{TEXTFILE_ABSENT, ""};
     }
-    if (!S_ISREG(status.st_mode)) {
-        return Refused(_NOT_A_REGULAR_FILE);
-    }
-    // Checked again on what was opened, in case something else took the file's place; not
-    // blocking, so that a FIFO put there cannot hang the open.
-    FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Get() < 0) {
-        return MissingOrRefused(errno);
-    }
-    if (fstat(file.Get(), &status) != 0) {
-        return Refused(std::strerror(errno));
-    }
-    if (!S_ISREG(status.st_mode)) {
-        return Refused(_NOT_A_REGULAR_FILE);
+    if (opening.status == REGULARFILE_REFUSED) {
+        return TextFileReading{TEXTFILE_REFUSED, opening.reason};
     }
     std::vector<std::string> read;
-    if (!ReadLines(file.Get(), read)) {
-        return Refused(std::strerror(errno));
+    if (!ReadLines(opening.file.Get(), read)) {
+        return TextFileReading{TEXTFILE_REFUSED, std::strerror(errno)};
     }
     lines.insert(lines.end(), std::make_move_iterator(read.begin()),
                  std::make_move_iterator(read.end()));
@@ -253,6 +262,7 @@ std::string ReplaceTextFile(const std::string& path, const std::string& text) {
     if (!failure.empty()) {
         return failure;
     }
+    RemoveStaleTemporaryFiles(target.path);
     // A new file gets the umask's default; a replaced one its old permissions, set before
     // anything is written.
     std::string temporary;

@@ -1,11 +1,11 @@
 #include "lumo/texture.h"
 
-#include <SDL_image.h>
-
 #include <cassert>
 #include <utility>
 
 #include "lumo/fatalerror.h"
+#include "lumo/picturefile.h"
+#include "lumo/resourcefile.h"
 #include "lumo/sdlhandles.h"
 
 namespace lumo {
@@ -32,13 +32,10 @@ void StoreSize(const SDL_Surface* surface, int* width, int* height) {
     }
 }
 
-// Frees the surface; a texture that cannot be made is fatal, like a missing picture.
+// Frees the surface; null when no texture could be made (SDL_GetError says why).
 SDL_Texture* ConvertSurface(SDL_Renderer* renderer, SurfacePointer surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface.get());
     surface.reset();
-    if (texture == nullptr) {
-        ExitWithFatalError("could not convert surface to texture");
-    }
     return texture;
 }
 
@@ -60,13 +57,19 @@ SDL_Surface* RenderTextSurface(TTF_Font* font, const std::string& text, const SD
 
 SDL_Texture* LoadSDLTexture(SDL_Renderer* renderer, const std::string& path,
                             e_FilterMode filterMode, int* width, int* height) {
-    SurfacePointer surface(IMG_Load(path.c_str()));
-    if (!surface) {
-        ExitWithFatalError("could not load texture file " + path);
+    const std::string what = "could not load texture file";
+    PictureLoading picture = LoadPicture(path, GetMaxTextureSide(renderer));
+    if (!picture.surface) {
+        ExitWithFatalError(DescribeResourceFailure(what, path, picture.status, picture.reason));
     }
-    StoreSize(surface.get(), width, height);
+    StoreSize(picture.surface.get(), width, height);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, ScaleQualityHint(filterMode));
-    return ConvertSurface(renderer, std::move(surface));
+    SDL_Texture* texture = ConvertSurface(renderer, std::move(picture.surface));
+    if (texture == nullptr) {
+        ExitWithFatalError(
+            DescribeResourceFailure(what, path, REGULARFILE_REFUSED, SDL_GetError()));
+    }
+    return texture;
 }
 
 SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::string& text,
@@ -76,7 +79,11 @@ SDL_Texture* RenderText(SDL_Renderer* renderer, TTF_Font* font, const std::strin
         ExitWithFatalError("could not render text \"" + text + "\"");
     }
     StoreSize(surface.get(), width, height);
-    return ConvertSurface(renderer, std::move(surface));
+    SDL_Texture* texture = ConvertSurface(renderer, std::move(surface));
+    if (texture == nullptr) {
+        ExitWithFatalError("could not convert surface to texture");
+    }
+    return texture;
 }
 
 unsigned int GetPixel(SDL_Surface* surface, int x, int y) {

@@ -33,9 +33,10 @@ struct Texture {
     int32_t height = 0;  // pixels
 };
 
-// Loads an image file into a texture sampled with filterMode; width and height (pixels) may be
-// null. Ends the process with status 1 when the file cannot be loaded or converted. The caller
-// owns the texture.
+// Loads a PNG file into a texture sampled with filterMode; width and height (pixels) may be
+// null. Ends the process with status 1, after a line naming the file and why, when the file
+// cannot be loaded (see LoadPicture; pictures larger than the renderer can hold are refused
+// before they are decoded) or converted. The caller owns the texture.
 SDL_Texture* LoadSDLTexture(SDL_Renderer* renderer, const std::string& path,
                             e_FilterMode filterMode, int* width, int* height);
 

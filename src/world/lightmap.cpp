@@ -1,14 +1,14 @@
 #include "world/lightmap.h"
 
-#include <SDL_image.h>
-
 #include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "lumo/clippedcopy.h"
 #include "lumo/fatalerror.h"
+#include "lumo/picturefile.h"
 #include "lumo/resourcefolder.h"
 #include "lumo/sdlrect.h"
 #include "world/lightmath.h"
@@ -21,11 +21,12 @@ Lightmap::Lightmap(SDL_Renderer* renderer) : renderer(renderer) {
     glowSprite = std::make_unique<lumo::Sprite>(renderer);
     glowSprite->LoadFile(lumo::ResourcePath("engine/gfx/highlight.png"), lumo::FILTER_BEST, 1, 1);
     const std::string stampPicture = lumo::ResourcePath("engine/gfx/light.png");
-    stampImage.reset(IMG_Load(stampPicture.c_str()));
-    if (!stampImage) {
+    lumo::PictureLoading stamp = lumo::LoadPicture(stampPicture, lumo::_MAX_PICTURE_SIDE);
+    if (!stamp.surface) {
         lumo::ExitWithFatalError("could not load light texture " + stampPicture + ": " +
-                                 IMG_GetError());
+                                 stamp.reason);
     }
+    stampImage = std::move(stamp.surface);
 }
 
 void Lightmap::Resize(const lumo::Rectangle& viewport) {

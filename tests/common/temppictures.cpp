@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "common/requiresdl.h"
 #include "lumo/sdlhandles.h"
 
@@ -21,5 +23,20 @@ std::string TempPictures::Write(const std::string& name, int width, int height,
     const std::string path = File(name);
     const int saved = IMG_SavePNG(surface.get(), path.c_str());
     RequireSDL(saved == 0, "TempPictures", "IMG_SavePNG");
+    return path;
+}
+
+std::string TempPictures::WriteHeaderOnly(const std::string& name, uint32_t width,
+                                          uint32_t height) const {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes += static_cast<char>((side >> shift) & 0xFF);
+        }
+    }
+    // Bit depth 8, RGBA, then compression, filter and interlace methods 0 and a blank CRC.
+    bytes += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    const std::string path = File(name);
+    std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -4,6 +4,7 @@
 #include "common/softwarecanvas.h"
 #include "common/tempfolder.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
     // colorAt(x, y), and returns its full path.
     std::string Write(const std::string& name, int width, int height,
                       const std::function<Rgba(int x, int y)>& colorAt) const;
+
+    // Writes a PNG file name that is only its signature and a header stating width x height
+    // pixels (33 bytes, nothing to decode) and returns its full path.
+    std::string WriteHeaderOnly(const std::string& name, uint32_t width, uint32_t height) const;
 };
 
 #endif

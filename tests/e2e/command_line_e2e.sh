@@ -32,6 +32,13 @@ grep -q '^usage: pendra ' "$LOG" || fail "no usage after a bad option"
 expect_exit 2 --size 0x0
 grep -qxF "pendra: bad value '0x0' for option --size" "$LOG" || fail "the bad value is not named"
 
+# An empty settings path names nothing, given either way; a bad argument is one line, cut short.
+expect_exit 2 --config ""
+grep -qxF "pendra: bad value '' for option --config" "$LOG" || fail "--config '' is not refused"
+expect_exit 2 "--size=$(printf '1x1\nx%.0s' $(seq 1 100))"
+[ "$(grep -c '^pendra: ' "$LOG")" -eq 1 ] || fail "a bad value with line feeds is not one line"
+grep -qF "for option --size" "$LOG" || fail "the line about a long bad value is cut at its end"
+
 # SDL would fall back to its invisible offscreen driver; the game must not play on in it.
 start_in "$WORK" "$PENDRA" -u DISPLAY -u WAYLAND_DISPLAY
 wait_for_exit 20

@@ -1,6 +1,7 @@
 #include "lumo/audio.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -45,6 +46,11 @@ TEST_F(AudioTest, MissingOrBrokenFilesAreOneLineEachAndSilence) {
     const std::string broken = folder.File("broken.wav");
     std::ofstream(broken) << "RIFF, but not a sound";
     const std::string brokenFromRes = std::filesystem::relative(broken, "res").string();
+    // Either would once hang the game or fill its memory without end.
+    ASSERT_EQ(0, mkfifo(folder.File("fifo.wav").c_str(), 0600));
+    const std::string fifoFromRes = std::filesystem::relative(folder.File("fifo.wav"), "res");
+    std::filesystem::create_symlink("/dev/zero", folder.File("zero.wav"));
+    const std::string zeroFromRes = std::filesystem::relative(folder.File("zero.wav"), "res");
     lumo::Audio audio;
     ASSERT_TRUE(audio.IsAvailable());
     const struct {
@@ -54,6 +60,8 @@ TEST_F(AudioTest, MissingOrBrokenFilesAreOneLineEachAndSilence) {
         {"sfx/dash.wav", ""},
         {"sfx/missing.wav", "could not load sound file res/sfx/missing.wav: "},
         {brokenFromRes, "could not load sound file res/" + brokenFromRes + ": "},
+        {fifoFromRes, "could not load sound file res/" + fifoFromRes + ": not a regular file\n"},
+        {zeroFromRes, "could not load sound file res/" + zeroFromRes + ": not a regular file\n"},
     };
     int id = 0;
     for (const auto& c : cases) {

@@ -1,10 +1,15 @@
 #include "lumo/game.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "common/stdoutcapture.h"
+#include "common/tempfolder.h"
 #include "common/testgame.h"
 
 namespace {
@@ -142,6 +147,17 @@ TEST(Game, ResizeEventUpdatesViewportAndWritesTheConfigurationAtOnce) {
     EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_height\" \"600\"\n"));
 }
 
+// What a game does when its settings folder cannot be made: nothing is read, nothing is said
+// about a missing file, and changes stay in memory.
+TEST(Game, WithoutASettingsFileTheSettingsLiveInMemory) {
+    std::unique_ptr<lumo::Game> game;
+    const std::string printed =
+        PrintedBy([&] { game = std::make_unique<lumo::Game>("", "Test", false, 0, 8); });
+    EXPECT_EQ(std::string::npos, printed.find("file not found")) << printed;
+    game->SetWindowed(500, 300);
+    EXPECT_EQ(500, game->GetConfiguration_const()->GetInt("graphics_resolution_custom_width", 0));
+}
+
 TEST(Game, FontsByIdAreOwnedUntilDeleted) {
     TestGame game;
     game.CreateFont(2, "res/fonts/bav_reg/BAVARG__.TTF", 8);
@@ -171,6 +187,28 @@ TEST(GameDeathTest, MissingFontFileEndsTheProgram) {
             game.CreateFont(1, "res/fonts/missing.ttf", 16);
         },
         testing::ExitedWithCode(1), "could not load font file res/fonts/missing.ttf\n");
+}
+
+// A FIFO would hang the open for good; a file that is no font says what is wrong with it.
+TEST(GameDeathTest, FontFileThatIsNotARegularFileOrNoFontEndsTheProgramSayingWhy) {
+    TempFolder folder;
+    const std::string fifo = folder.File("fifo.ttf");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string text = folder.File("text.ttf");
+    std::ofstream(text) << "not a font";
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "could not load font file " + fifo + ": not a regular file\n"},
+        {text, "could not load font file " + text + ": .+\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                SendStdoutToStderr();
+                TestGame game;
+                game.CreateFont(1, c.first, 16);
+            },
+            testing::ExitedWithCode(1), c.second);
+    }
 }
 
 TEST(GameDeathTest, UnknownFontIdIsAProgrammingError) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/temppictures.h"
 #include "common/testgame.h"
 #include "lumo/game.h"
 
@@ -158,6 +159,16 @@ TEST(GameWindow, WindowIconLoadsOrReportsTheMissingFile) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(game.SetWindowIcon("res/icons/missing.png"));
     EXPECT_EQ("could not load window icon res/icons/missing.png\n",
+              testing::internal::GetCapturedStdout());
+}
+
+TEST(GameWindow, WindowIconLargerThan8192PixelsIsRefusedBeforeDecoding) {
+    TestGame game;
+    TempPictures pictures;
+    const std::string huge = pictures.WriteHeaderOnly("huge.png", 8193, 16);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(game.SetWindowIcon(huge));
+    EXPECT_EQ("could not load window icon " + huge + ": 8193 x 16 pixels, more than 8192 x 8192\n",
               testing::internal::GetCapturedStdout());
 }
 

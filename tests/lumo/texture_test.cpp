@@ -70,7 +70,21 @@ TEST_F(TextureTest, LoadFailuresEndTheProcessWithStatus1) {
             SendStdoutToStderr();
             lumo::LoadSDLTexture(nullptr, picturePath, lumo::FILTER_NEAREST, nullptr, nullptr);
         },
-        testing::ExitedWithCode(1), "^could not convert surface to texture\n");
+        testing::ExitedWithCode(1), "^could not load texture file " + picturePath + ": .+\n");
+}
+
+// Refused before it is decoded: such a picture would take 1.6 GB.
+TEST_F(TextureTest, PictureLargerThanATextureCanBeEndsTheProcessNamingItsSize) {
+    const std::string huge = pictures.WriteHeaderOnly("huge.png", 20000, 20000);
+    EXPECT_EXIT(
+        {
+            SendStdoutToStderr();
+            lumo::LoadSDLTexture(canvas.GetRenderer(), huge, lumo::FILTER_NEAREST, nullptr,
+                                 nullptr);
+        },
+        testing::ExitedWithCode(1),
+        "^could not load texture file " + huge +
+            ": 20000 x 20000 pixels, more than [0-9]+ x [0-9]+\n");
 }
 
 class RenderTextTest : public TextureTest {
