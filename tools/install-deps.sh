@@ -7,7 +7,7 @@ PACKAGES="cmake make g++ pkg-config clang libclang-rt-14-dev \
 libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libboost-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 xvfb xauth xdotool imagemagick libx11-dev x11-utils \
-dpkg-dev file desktop-file-utils xfonts-base doxygen"
+dpkg-dev file desktop-file-utils xfonts-base doxygen fonts-dejavu-core"
 
 missing=""
 for package in $PACKAGES; do
