@@ -21,6 +21,8 @@ public:
 
     /// The background with the style's panel colours, then the children.
     void Draw(const lumo::SignedCoordinate& offset) override;
+    /// Up and down move the selection, stopping at the ends unless wrapAround is set; the rest goes
+    /// to the selected child.
     void ProcessEvent(std::shared_ptr<Event> event) override;
     /// Returns the selection to the first child, so the panel starts there when focussed again.
     void OnLoseFocus() override;

@@ -20,6 +20,7 @@ public:
     /// the one removed, in which case the first child becomes selected.
     void RemoveView(std::shared_ptr<View> view);
 
+    /// A cancel press raises cancelSignal; every other event goes to the selected child.
     void ProcessEvent(std::shared_ptr<Event> event) override;
 
     /// Slots run in connection order; the page that connects them may be released by one.

@@ -20,6 +20,7 @@ public:
                const std::string& text, unsigned int fontId);
     ~TextButton() override;
 
+    /// The button as Button draws it, then its text centred on it.
     void Draw(const lumo::SignedCoordinate& offset) override;
 
 protected:
