@@ -9,7 +9,7 @@ namespace lumo {
 
 /// One source of the force field of CalculateForceFieldMovement.
 struct ForceSpot {
-    /// An attracting spot at (0, 0), full weight at any distance, strength 1.
+    /// An attracting spot at (0, 0) of strength 0, full weight at any distance, exponent 1.
     ForceSpot();
 
     /// Metres.
