@@ -59,9 +59,9 @@ public:
     }
 
 private:
-    unsigned int framesLeft;             // 0: until the window is closed or F12
-    std::vector<lumo::Vector2> places;   // internal pixels, one per player
-    std::vector<lumo::Input> previous;   // each player's input of the step before
+    unsigned int framesLeft;            // 0: until the window is closed or F12
+    std::vector<lumo::Vector2> places;  // internal pixels, one per player
+    std::vector<lumo::Input> previous;  // each player's input of the step before
 };
 
 int main(int argc, char* argv[]) {

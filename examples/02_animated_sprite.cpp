@@ -59,7 +59,8 @@ public:
 
     // Draw: the current cell in the middle, enlarged; Draw takes context pixels.
     void OnStepGraphicsTime() override {
-        const lumo::Coordinate centre = InternalToContextCoordinate(lumo::SignedCoordinate(160, 90));
+        const lumo::Coordinate centre =
+            InternalToContextCoordinate(lumo::SignedCoordinate(160, 90));
         const float size = static_cast<float>(_CELL * _ZOOM * GetContextPixelsPerInternalPixel());
         lumo::Spatial screen;
         screen.position = lumo::Vector2(static_cast<float>(centre.x), static_cast<float>(centre.y));

@@ -29,9 +29,9 @@ void WriteTone(const std::string& path, double frequency_hz, unsigned int length
     SDL_RWwrite(file, "RIFF", 4, 1);
     SDL_WriteLE32(file, 36 + samples * 2);
     SDL_RWwrite(file, "WAVEfmt ", 8, 1);
-    SDL_WriteLE32(file, 16);        // size of the format block
-    SDL_WriteLE16(file, 1);         // PCM
-    SDL_WriteLE16(file, 1);         // mono
+    SDL_WriteLE32(file, 16);  // size of the format block
+    SDL_WriteLE16(file, 1);   // PCM
+    SDL_WriteLE16(file, 1);   // mono
     SDL_WriteLE32(file, rate);
     SDL_WriteLE32(file, rate * 2);  // bytes per second
     SDL_WriteLE16(file, 2);         // bytes per sample

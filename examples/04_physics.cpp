@@ -77,11 +77,12 @@ public:
                   entity->AddComponent<MotionComponent>(),
                   entity->AddComponent<CollisionComponent>()};
         ball.place->position = position;
-        ball.motion->velocity = velocity;            // metres per second
-        ball.circle->radius = radius;                // metres
-        ball.circle->mass = radius * radius;         // a heavier ball is pushed less
+        ball.motion->velocity = velocity;     // metres per second
+        ball.circle->radius = radius;         // metres
+        ball.circle->mass = radius * radius;  // a heavier ball is pushed less
         const std::size_t index = balls.size();
-        ball.circle->onCollision.connect([this, index](Entity*) { balls[index].flash_ms = _FLASH_MS; });
+        ball.circle->onCollision.connect(
+            [this, index](Entity*) { balls[index].flash_ms = _FLASH_MS; });
         stage.AddAndManageEntity(entity);
         balls.push_back(ball);
     }
@@ -111,8 +112,9 @@ public:
             const float lit = ball.flash_ms > 0 ? 1.0f : 0.0f;
             disc.SetRGBMultiplier(0.3f + 0.7f * lit, 0.6f + 0.4f * lit, 1.0f);
             lumo::Spatial screen;
-            screen.position = lumo::Vector2(static_cast<float>(corner.x), static_cast<float>(corner.y)) +
-                              ball.place->position * pixelsPerMetre;
+            screen.position =
+                lumo::Vector2(static_cast<float>(corner.x), static_cast<float>(corner.y)) +
+                ball.place->position * pixelsPerMetre;
             screen.scale = lumo::Vector2(2.0f * ball.circle->radius * pixelsPerMetre);
             disc.Draw(screen);
         }
@@ -122,8 +124,8 @@ public:
     }
 
 private:
-    Stage stage;             // owns the balls' entities
-    PhysicsSystem physics;   // moves them; the stage only steps it
+    Stage stage;            // owns the balls' entities
+    PhysicsSystem physics;  // moves them; the stage only steps it
     lumo::Sprite disc;
     std::vector<Ball> balls;
     unsigned int framesLeft;  // 0: until the window is closed or F12

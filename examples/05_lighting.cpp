@@ -19,9 +19,9 @@
 #include <vector>
 
 namespace {
-const float _ORBIT_RADIUS = 5.0f;                // metres
-const float _ORBIT_SPEED = 0.8f;                 // radians per second
-const int _FLOOR_LAYER = 10;                     // larger layers are drawn first, further back
+const float _ORBIT_RADIUS = 5.0f;  // metres
+const float _ORBIT_SPEED = 0.8f;   // radians per second
+const int _FLOOR_LAYER = 10;       // larger layers are drawn first, further back
 }  // namespace
 
 class LightingExample : public lumo::Game {
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    Stage stage;                          // owns every entity
+    Stage stage;                           // owns every entity
     std::unique_ptr<RenderSystem> render;  // made once the resource folder is set
     PositionComponent* cameraPlace = nullptr;
     std::vector<PositionComponent*> orbiting;

@@ -1,7 +1,7 @@
 // 06 · A menu page with the Gui: a panel of three buttons. The arrow keys move the focus, Return
-// clicks, and so does the mouse, Escape leaves; "Lighter" and "Darker" change the background, "Quit" ends the
-// program. The font is DejaVu Sans from Debian's fonts-dejavu-core.
-// Usage: 06_gui_menu [FRAMES]   (with FRAMES it ends by itself after that many frames)
+// clicks, and so does the mouse, Escape leaves; "Lighter" and "Darker" change the background,
+// "Quit" ends the program. The font is DejaVu Sans from Debian's fonts-dejavu-core. Usage:
+// 06_gui_menu [FRAMES]   (with FRAMES it ends by itself after that many frames)
 #include <lumo/game.h>
 #include <lumo/gui/gui.h>
 #include <lumo/gui/page.h>
@@ -26,8 +26,7 @@ class MenuExample;
 // The page: what it shows and what each button does. The page factory builds it.
 class MenuPage : public lumo::gui::Page {
 public:
-    MenuPage(MenuExample* game, lumo::gui::Gui* gui,
-             std::shared_ptr<lumo::gui::PageData> pageData);
+    MenuPage(MenuExample* game, lumo::gui::Gui* gui, std::shared_ptr<lumo::gui::PageData> pageData);
     ~MenuPage() override { gui->RemovePlayerEventSubscriptions(root); }
 
 private:
@@ -39,7 +38,8 @@ private:
 class MenuPageFactory : public lumo::gui::PageFactory {
 public:
     explicit MenuPageFactory(MenuExample* game) : game(game) {}
-    std::shared_ptr<lumo::gui::Page> OnCreatePage(const lumo::gui::PageSnapshot& snapshot) override {
+    std::shared_ptr<lumo::gui::Page> OnCreatePage(
+        const lumo::gui::PageSnapshot& snapshot) override {
         return std::make_shared<MenuPage>(game, gui, snapshot.pageData);
     }
 
@@ -69,8 +69,10 @@ public:
         lumo::gui::GuiStyle style;
         style.panelColors = {{0.2f, 0.2f, 0.3f}, {}, {0.4f, 0.4f, 0.5f}, {0.1f, 0.1f, 0.15f}};
         style.buttonIdleColors = {{0.3f, 0.3f, 0.45f}, {}, {0.5f, 0.5f, 0.6f}, {0.1f, 0.1f, 0.2f}};
-        style.buttonFocussedColors = {{0.9f, 0.5f, 0.2f}, {}, {1.0f, 0.7f, 0.4f}, {0.5f, 0.2f, 0.1f}};
-        style.buttonPressedColors = {{1.0f, 0.8f, 0.4f}, {}, {1.0f, 0.9f, 0.6f}, {1.0f, 0.9f, 0.6f}};
+        style.buttonFocussedColors = {
+            {0.9f, 0.5f, 0.2f}, {}, {1.0f, 0.7f, 0.4f}, {0.5f, 0.2f, 0.1f}};
+        style.buttonPressedColors = {
+            {1.0f, 0.8f, 0.4f}, {}, {1.0f, 0.9f, 0.6f}, {1.0f, 0.9f, 0.6f}};
         style.textColor = {1.0f, 1.0f, 1.0f};
         return style;
     }
@@ -102,14 +104,15 @@ private:
     std::unique_ptr<lumo::gui::Gui> gui;
     lumo::Input previousInput;
     lumo::PointerInput previousPointer;
-    int background = 80;  // brightness, 0 … 200
+    int background = 80;      // brightness, 0 … 200
     unsigned int framesLeft;  // 0: until the window is closed or F12
 };
 
 MenuPage::MenuPage(MenuExample* game, lumo::gui::Gui* gui,
                    std::shared_ptr<lumo::gui::PageData> pageData)
     : Page(game, gui, 0, std::move(pageData)),
-      panel(std::make_shared<lumo::gui::Panel>(game, gui, lumo::SignedRectangle(100, 50, 120, 68))) {
+      panel(
+          std::make_shared<lumo::gui::Panel>(game, gui, lumo::SignedRectangle(100, 50, 120, 68))) {
     AddButton("Lighter")->clickedSignal.connect([game] { game->ChangeBackground(40); });
     AddButton("Darker")->clickedSignal.connect([game] { game->ChangeBackground(-40); });
     AddButton("Quit")->clickedSignal.connect([game] { game->TriggerExitEvent(); });

@@ -1,8 +1,9 @@
 # The engine package as another game's maker gets it: the built tree installs under a DESTDIR;
 # a program using every engine facility, sound included, and every example build against that
-# install with find_package(lumo) alone; each example then runs for a few hundred frames under
-# Xvfb, ends by itself with status 0 and has drawn something that is not black. With
-# EXAMPLE_SCREENSHOTS=<folder> the screenshots are kept there (examples/README.md shows them).
+# install with find_package(lumo) alone; each example, hello included, then runs for a few
+# hundred frames under Xvfb, ends by itself with status 0 and has drawn something that is not
+# black. With EXAMPLE_SCREENSHOTS=<folder> the screenshots are kept there (examples/README.md
+# shows them).
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -30,10 +31,11 @@ version="$("$PENDRA" --version | sed -n 's/^pendra //p')"
 grep -qx "lumo $version" "$LOG" || fail "the engine's version macros do not say $version"
 
 build_against_stage "$REPO/examples" "$WORK/examples"
-examples=$(cd "$REPO/examples" && ls [0-9][0-9]_*.cpp | sed 's/\.cpp$//')
-[ "$(echo "$examples" | wc -l)" -ge 6 ] || fail "fewer than six examples: $examples"
+examples="hello/lumo_hello $(cd "$REPO/examples" && ls [0-9][0-9]_*.cpp | sed 's/\.cpp$//')"
+[ "$(echo $examples | wc -w)" -ge 7 ] || fail "fewer than six examples besides hello: $examples"
 for example in $examples; do
     start_in "$WORK" "$WORK/examples/$example" SDL_AUDIODRIVER=dummy -- "$FRAMES"
+    example="$(basename "$example")"
     WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --pid "$PENDRA_PID" | head -n 1)"
     [ -n "$WINDOW" ] || fail "$example opened no window"
     # Two event polls later at least one frame has been drawn.

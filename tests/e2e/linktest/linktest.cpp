@@ -92,11 +92,13 @@ public:
 int main(int /*argc*/, char* /*argv*/[]) {
     lumo::Properties properties;
     properties.Set("length", 2.0f);
-    const lumo::Line line(lumo::Vector2(0.0f, 0.0f), lumo::Vector2(properties.GetFloat("length", 0.0f), 0.0f));
+    const lumo::Line line(lumo::Vector2(0.0f, 0.0f),
+                          lumo::Vector2(properties.GetFloat("length", 0.0f), 0.0f));
     LinkTest game;
     game.RunPhysicsStep();
     game.PresentFrame();
-    printf("%s\n", lumo::FormatFrameStatistics(lumo::SummarizeFrames({line.GetLength()}, 1.0)).c_str());
+    printf("%s\n",
+           lumo::FormatFrameStatistics(lumo::SummarizeFrames({line.GetLength()}, 1.0)).c_str());
     printf("textures held: %zu\n", lumo::TextureLibrary::GetInstance()->GetTextures().size());
     printf("lumo %d.%d.%d\n", LUMO_VERSION_MAJOR, LUMO_VERSION_MINOR, LUMO_VERSION_PATCH);
     return 0;
