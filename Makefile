@@ -9,7 +9,7 @@ PREFIX ?= /usr/local
 # CMake's own make runs below this one; its "Entering directory" lines are noise.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: deps configure build build-game build-asan build-fuzz run install package test fuzz soak bench assets format
+.PHONY: deps configure build build-game build-asan build-fuzz run install package test fuzz soak bench assets docs format
 
 deps:
 	@./tools/install-deps.sh
@@ -57,6 +57,10 @@ soak: build-asan
 
 bench: build
 	./tools/run-benchmarks.sh $(BUILD_DIR)
+
+# The engine's reference into build/docs/html; an undocumented public declaration fails it.
+docs: configure
+	@cmake --build $(BUILD_DIR) --target docs
 
 assets: build
 	./$(BUILD_DIR)/pendra_assetgen res

@@ -8,7 +8,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libboost-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 xvfb xauth xdotool imagemagick libx11-dev x11-utils time \
 dpkg-dev file desktop-file-utils xfonts-base \
-lintian appstream man-db weston"
+lintian appstream man-db weston doxygen fonts-dejavu-core"
 
 missing=""
 for package in $PACKAGES; do

@@ -5,13 +5,13 @@
 
 namespace lumo {
 
-// Physics steps a frame must run so that stepsDone catches up with the clock at now_ms. Tick
-// counts are SDL milliseconds; a start time in the future counts as no time elapsed.
+/// Physics steps a frame must run so that stepsDone catches up with the clock at now_ms. Tick
+/// counts are SDL milliseconds; a start time in the future counts as no time elapsed.
 uint32_t CalculatePhysicsStepsToRun(uint32_t now_ms, uint32_t startTime_ms, uint32_t step_ms,
                                     uint32_t stepsDone);
 
-// Milliseconds the frame limiter waits before the graphics step; 0 when the limiter is off
-// (graphicsTimeStep_ms 0) or the frame's work already took at least graphicsTimeStep_ms.
+/// Milliseconds the frame limiter waits before the graphics step; 0 when the limiter is off
+/// (graphicsTimeStep_ms 0) or the frame's work already took at least graphicsTimeStep_ms.
 uint32_t CalculateFrameLimiterDelay_ms(uint32_t graphicsTimeStep_ms, uint32_t frameStart_ms,
                                        uint32_t now_ms);
 

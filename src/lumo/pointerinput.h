@@ -5,19 +5,22 @@
 
 namespace lumo {
 
-// The mouse over the window: where it is and whether its left button is down. Copied by value,
-// so that a consumer can compare it with the record of the step before.
+/// The mouse over the window: where it is and whether its left button is down. Copied by value,
+/// so that a consumer can compare it with the record of the step before.
 class PointerInput {
 public:
-    // position: context pixels.
+    /// position: context pixels.
     void RecordMotion(const Coordinate& position);
+    /// position: context pixels, where the press or release happened.
     void RecordLeftButton(bool pressed, const Coordinate& position);
-    // As KeyInput::DeferSDLKeyUp: a click inside one event poll stays pressed until
-    // ApplyDeferredRelease, so that one physics step sees it.
+    /// As KeyInput::DeferSDLKeyUp: a click inside one event poll stays pressed until
+    /// ApplyDeferredRelease, so that one physics step sees it.
     void DeferLeftRelease(const Coordinate& position);
+    /// Lets go of a click held back by DeferLeftRelease.
     void ApplyDeferredRelease();
 
-    Coordinate position;  // context pixels
+    Coordinate position;  ///< context pixels
+    /// True while the left button is down.
     bool leftPressed = false;
 
 private:

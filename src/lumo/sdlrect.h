@@ -7,7 +7,7 @@
 
 namespace lumo {
 
-// The engine's rectangles as SDL takes them; same pixels, fractions cut off.
+/// The engine's rectangles as SDL takes them; same pixels, fractions cut off.
 inline SDL_Rect ToSDLRect(const SignedRectangle& rectangle) {
     return SDL_Rect{rectangle.position.x, rectangle.position.y, rectangle.size.x, rectangle.size.y};
 }

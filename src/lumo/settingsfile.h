@@ -5,19 +5,19 @@
 
 namespace lumo {
 
-// The per-user settings folder of an application, ending in '/': "$XDG_CONFIG_HOME/<name>/", or
-// "$HOME/.config/<name>/" when XDG_CONFIG_HOME is unset or not absolute; empty when neither is
-// known. Not created here.
+/// The per-user settings folder of an application, ending in '/': "$XDG_CONFIG_HOME/<name>/", or
+/// "$HOME/.config/<name>/" when XDG_CONFIG_HOME is unset or not absolute; empty when neither is
+/// known. Not created here.
 std::string GetUserSettingsFolder(const std::string& applicationName);
 
-// Which settings file a program uses: explicitPath when given; fileName in the working directory
-// when the program runs in its source tree (startedInSourceTree) or the working directory already
-// holds fileName; otherwise fileName in userFolder (the working directory when that is empty).
+/// Which settings file a program uses: explicitPath when given; fileName in the working directory
+/// when the program runs in its source tree (startedInSourceTree) or the working directory already
+/// holds fileName; otherwise fileName in userFolder (the working directory when that is empty).
 std::string ChooseSettingsFile(const std::string& explicitPath, bool startedInSourceTree,
                                const std::string& fileName, const std::string& userFolder);
 
-// Creates the folders above path that are missing; false, after a line saying that the settings
-// are kept for this run only, when that fails.
+/// Creates the folders above path that are missing; false, after a line saying that the settings
+/// are kept for this run only, when that fails.
 bool CreateFolderOfFile(const std::string& path);
 
 }  // namespace lumo

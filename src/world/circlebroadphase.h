@@ -7,17 +7,17 @@
 
 #include "world/circleseparation.h"
 
-// A spatial hash over circles: a uniform grid whose cells are a little wider than the widest
-// reach of any pair, so two circles that overlap lie in the same or in neighbouring cells, and
-// cells share a bucket table sized to the circle count. It may offer pairs that do not overlap,
-// never leaves out one that does.
+/// A spatial hash over circles: a uniform grid whose cells are a little wider than the widest
+/// reach of any pair, so two circles that overlap lie in the same or in neighbouring cells, and
+/// cells share a bucket table sized to the circle count. It may offer pairs that do not overlap,
+/// never leaves out one that does.
 class CircleBroadPhase {
 public:
-    // Copies what it needs; later changes to the circles are not seen.
+    /// Copies what it needs; later changes to the circles are not seen.
     explicit CircleBroadPhase(const std::vector<CollisionCircle>& circles);
 
-    // Replaces candidates by the indices j > i of the circles that may overlap circle i,
-    // ascending.
+    /// Replaces candidates by the indices j > i of the circles that may overlap circle i,
+    /// ascending.
     void GetLaterCandidates(std::size_t i, std::vector<std::size_t>& candidates) const;
 
 private:

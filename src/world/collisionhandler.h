@@ -3,11 +3,11 @@
 
 class Entity;
 
-// Receives the newly reported collisions of a PhysicsSystem. The physics system never deletes
-// its handler, hence the protected, non-virtual destructor.
+/// Receives the newly reported collisions of a PhysicsSystem. The physics system never deletes
+/// its handler, hence the protected, non-virtual destructor.
 class CollisionHandler {
 public:
-    // Called once per newly reported pair, after both entities' onCollision signals.
+    /// Called once per newly reported pair, after both entities' onCollision signals.
     virtual void OnCollide(Entity* first, Entity* second) = 0;
 
 protected:

@@ -8,10 +8,11 @@ class Properties;
 
 namespace gui {
 
-// What a page is built from; shared between a page and its snapshots, never copied.
+/// What a page is built from; shared between a page and its snapshots, never copied.
 struct PageData {
+    /// The page's settings by key; may be null.
     std::shared_ptr<lumo::Properties> pageProperties;
-    void* userData = nullptr;  // not owned
+    void* userData = nullptr;  ///< not owned
 };
 
 }  // namespace gui

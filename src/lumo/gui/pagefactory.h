@@ -13,8 +13,8 @@ namespace gui {
 class Gui;
 class Page;
 
-// Builds pages by id; the application supplies the ids and the pages. No CreatePage shows the
-// page it builds: pass it to Gui::SetActivePage.
+/// Builds pages by id; the application supplies the ids and the pages. No CreatePage shows the
+/// page it builds: pass it to Gui::SetActivePage.
 class PageFactory {
 public:
     PageFactory();
@@ -23,23 +23,25 @@ public:
     PageFactory(const PageFactory&) = delete;
     PageFactory& operator=(const PageFactory&) = delete;
 
+    /// Rebuilds the page of a snapshot from the page path.
     std::shared_ptr<Page> CreatePage(const PageSnapshot& snapshot);
-    // With new default page data.
+    /// With new default page data.
     std::shared_ptr<Page> CreatePage(unsigned int pageId);
+    /// With the given page data, shared with the page.
     std::shared_ptr<Page> CreatePage(unsigned int pageId, std::shared_ptr<PageData> pageData);
-    // userData: not owned.
+    /// userData: not owned.
     std::shared_ptr<Page> CreatePage(unsigned int pageId,
                                      std::shared_ptr<lumo::Properties> pageProperties,
                                      void* userData);
 
-    // Maps snapshot.pageId to a page built with this factory's Gui and snapshot.pageData.
+    /// Maps snapshot.pageId to a page built with this factory's Gui and snapshot.pageData.
     virtual std::shared_ptr<Page> OnCreatePage(const PageSnapshot& snapshot) = 0;
 
-    // Called by the Gui's constructor; gui is not owned.
+    /// Called by the Gui's constructor; gui is not owned.
     void SetGUI(Gui* gui);
 
 protected:
-    Gui* gui;  // null until SetGUI
+    Gui* gui;  ///< null until SetGUI
 };
 
 }  // namespace gui

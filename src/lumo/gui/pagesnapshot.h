@@ -8,13 +8,14 @@
 namespace lumo {
 namespace gui {
 
-// One entry of the page path: enough to build the page again.
+/// One entry of the page path: enough to build the page again.
 struct PageSnapshot {
-    // pageId: numbered by the application's page factory.
+    /// pageId: numbered by the application's page factory.
     PageSnapshot(unsigned int pageId, std::shared_ptr<PageData> pageData);
 
+    /// The factory's number of the page.
     unsigned int pageId;
-    std::shared_ptr<PageData> pageData;  // shared with the page
+    std::shared_ptr<PageData> pageData;  ///< shared with the page
 };
 
 }  // namespace gui
