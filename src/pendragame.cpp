@@ -31,6 +31,23 @@ const char* const _SOUND_FILES[] = {
     "sfx/round_lost.wav", "sfx/menu_focus.wav", "sfx/menu_press.wav",
 };
 
+// Each action's setting and its key or button before the player changes it, in e_PendraAction
+// order. These are the keys and buttons the game has always had.
+const struct {
+    const char* settingKey;
+    lumo::e_BindingDevice device;
+    int defaultCode;
+} _BINDING_DEFAULTS[] = {
+    {"input_key_dash", lumo::BINDING_KEY, SDLK_s},
+    {"input_key_pause", lumo::BINDING_KEY, SDLK_ESCAPE},
+    {"input_key_up", lumo::BINDING_KEY, SDLK_UP},
+    {"input_key_down", lumo::BINDING_KEY, SDLK_DOWN},
+    {"input_key_left", lumo::BINDING_KEY, SDLK_LEFT},
+    {"input_key_right", lumo::BINDING_KEY, SDLK_RIGHT},
+    {"input_button_dash", lumo::BINDING_BUTTON, SDL_CONTROLLER_BUTTON_A},
+    {"input_button_pause", lumo::BINDING_BUTTON, SDL_CONTROLLER_BUTTON_START},
+};
+
 }  // namespace
 
 int ReadAudioVolume(const lumo::Properties& configuration) {
@@ -69,6 +86,7 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
     CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    DeclareBindings();
     audio = std::make_unique<lumo::Audio>();
     audio->SetVolume(ReadAudioVolume(*GetConfiguration_const()));
     LoadSounds();
@@ -87,6 +105,12 @@ PendraGame::~PendraGame() {
     DeleteFont(_MENU_FONT_ID);
     DeleteFont(3);
     audio.reset();
+}
+
+void PendraGame::DeclareBindings() {
+    for (const auto& binding : _BINDING_DEFAULTS) {
+        DeclareBinding(binding.settingKey, binding.device, binding.defaultCode);
+    }
 }
 
 void PendraGame::LoadSounds() {
@@ -128,24 +152,54 @@ void PendraGame::StopCurrentState() {
 }
 
 void PendraGame::OnStepPhysicsTime() {
-    const bool wasPaused = currentState == STATE_SKIRMO && skirmo->IsPaused();
     if (currentState == STATE_SKIRMO) {
         skirmo->StepPhysicsTime();
+        // In the in-game menu the pause key or button resumes; the press that paused was taken
+        // by the minigame above.
+        if (skirmo->IsPaused() && TakePausePress()) {
+            RequestTransition(TRANSITION_RESUME);
+        }
     }
-    const bool pausedNow = currentState == STATE_SKIRMO && skirmo->IsPaused();
-    const lumo::Input input = GetPlayer0Input();
-    lumo::Input delivered = input;
-    // The cancel press that paused the minigame must not also reach the in-game menu it opened,
-    // where it would resume at once; the step's other buttons still do.
-    if (!wasPaused && pausedNow && delivered.cancelButton < delivered.buttons.size()) {
-        delivered.buttons[delivered.cancelButton] = false;
-    }
-    gui->ProcessInput(_MENU_PLAYER, delivered, previousInput);
-    const lumo::PointerInput& pointer = GetPointerInput();
-    gui->ProcessPointer(_MENU_PLAYER, pointer, previousPointer);
-    previousInput = input;
-    previousPointer = pointer;
+    AdoptMenuController();
+    DeliverMenuInput();
     ApplyPendingTransition();
+}
+
+bool PendraGame::TakePausePress() {
+    bool pressed = TakeActionPress(0, ACTION_PAUSE);
+    for (unsigned int player = 1; player <= GetNumJoyControllers(); ++player) {
+        // Each controller's press is taken, so that none is left over for the next step.
+        pressed = TakeActionPress(player, ACTION_PAD_PAUSE) || pressed;
+    }
+    return pressed;
+}
+
+// While the settings leave the menus to the keyboard, a controller pressed or pushed while a page
+// shows drives them from then on, until the program ends.
+void PendraGame::AdoptMenuController() {
+    const int slot = GetLastUsedJoyController();
+    if (gui->GetActivePage() && GetLastUsedDevice() == lumo::INPUT_DEVICE_CONTROLLER && slot >= 0) {
+        adoptedMenuPlayer = static_cast<unsigned int>(slot) + 1;
+    }
+}
+
+// Every controller's input is taken in every step, so that a press is an edge for one step only,
+// whichever controller drives the menus.
+void PendraGame::DeliverMenuInput() {
+    const unsigned int menuPlayer = GetMenuPlayer();
+    const lumo::InputChange keyboard = TakeInput(0);
+    lumo::InputChange menu = keyboard;
+    for (unsigned int player = 1; player <= GetNumJoyControllers(); ++player) {
+        const lumo::InputChange controller = TakeInput(player);
+        if (player == menuPlayer) {
+            menu = controller;
+            menu.current.CombineWith(keyboard.current);
+            menu.previous.CombineWith(keyboard.previous);
+        }
+    }
+    gui->ProcessInput(_MENU_PLAYER, menu.current, menu.previous);
+    const lumo::PointerChange pointer = TakePointerInput();
+    gui->ProcessPointer(_MENU_PLAYER, pointer.current, pointer.previous);
 }
 
 void PendraGame::RequestTransition(e_PendraTransition transition) {
@@ -234,13 +288,21 @@ void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
 }
 
 lumo::Input PendraGame::GetPlayer0Input() const {
-    const unsigned int selected = GetSelectedControllerPlayer(
-        GetConfiguration_const()->GetInt(_SELECTED_CONTROLLER_KEY, 0), GetNumJoyControllers());
-    lumo::Input input = GetInput(selected);
-    if (selected != 0) {
+    const unsigned int menuPlayer = GetMenuPlayer();
+    lumo::Input input = GetInput(menuPlayer);
+    if (menuPlayer != 0) {
         input.CombineWith(GetInput(0));
     }
     return input;
+}
+
+unsigned int PendraGame::GetMenuPlayer() const {
+    const unsigned int selected = GetSelectedControllerPlayer(
+        GetConfiguration_const()->GetInt(_SELECTED_CONTROLLER_KEY, 0), GetNumJoyControllers());
+    if (selected != 0) {
+        return selected;
+    }
+    return GetSelectedControllerPlayer(static_cast<int>(adoptedMenuPlayer), GetNumJoyControllers());
 }
 
 void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {

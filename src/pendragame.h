@@ -46,6 +46,19 @@ enum e_PendraTransition : int {
     TRANSITION_QUIT,
 };
 
+// The game's actions, numbered as the application declares their bindings: keyboard keys, then
+// controller buttons.
+enum e_PendraAction : unsigned int {
+    ACTION_DASH = 0,
+    ACTION_PAUSE = 1,
+    ACTION_WALK_UP = 2,
+    ACTION_WALK_DOWN = 3,
+    ACTION_WALK_LEFT = 4,
+    ACTION_WALK_RIGHT = 5,
+    ACTION_PAD_DASH = 6,
+    ACTION_PAD_PAUSE = 7,
+};
+
 // The game's sound effects.
 enum e_PendraSound : int {
     SOUND_DASH = 0,
@@ -110,9 +123,16 @@ public:
     unsigned int GetRoundsWon() const;
     unsigned int GetRoundsLost() const;
 
-    // Player 0's input for the menus: the keyboard, merged with the controller that
-    // "input_player0_selectedcontroller" names while that controller slot exists.
+    // Player 0's input for the menus: the keyboard, merged with the menu controller
+    // (GetMenuPlayer) when there is one.
     lumo::Input GetPlayer0Input() const;
+    // The player number of the controller that drives the menus beside the keyboard, 0 for none:
+    // the one "input_player0_selectedcontroller" names while that slot exists; when that is the
+    // keyboard, the controller last used in a menu during this run.
+    unsigned int GetMenuPlayer() const;
+    // True once per press of the pause key or of any controller's pause button; every such press
+    // of this step is taken.
+    bool TakePausePress();
 
     // Plays the effect once, unless muted or without a sound device.
     void PlaySound(e_PendraSound sound);
@@ -130,13 +150,16 @@ private:
     void ApplyPendingTransition();
     std::shared_ptr<lumo::gui::Root> GetActivePageRoot() const;
     void ApplyTransition(e_PendraTransition transition);
+    void DeclareBindings();
+    void AdoptMenuController();
+    void DeliverMenuInput();
 
     std::unique_ptr<lumo::Audio> audio;
     std::unique_ptr<lumo::gui::Gui> gui;
     std::unique_ptr<PendraPageFactory> pageFactory;
-    // Player 0's input of the previous physics step.
-    lumo::Input previousInput;
-    lumo::PointerInput previousPointer;
+    // The controller that drives the menus for this run while the settings leave them to the
+    // keyboard; 0 for none.
+    unsigned int adoptedMenuPlayer = 0;
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
     std::optional<e_PendraTransition> pendingTransition;

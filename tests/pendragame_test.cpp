@@ -223,6 +223,130 @@ protected:
     PendraGameControllerTest() { setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1); }
 };
 
+// One press and release of a virtual controller's button, each followed by an event poll and a
+// physics step, as the main loop would see them.
+void TapButton(PendraTestGame& game, SDL_Joystick* pad, SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
+    game.PollAndStep();
+    SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED);
+    game.PollAndStep();
+}
+
+bool ShowsIngameMenu(const PendraTestGame& game) {
+    return std::dynamic_pointer_cast<SkirmoIngameMenuPage>(game.GetGui()->GetActivePage()) !=
+           nullptr;
+}
+
+// A controller alone: Start pauses and resumes, and B resumes from the in-game menu, which the
+// controller drives once it pressed a button there.
+TEST_F(PendraGameControllerTest, StartPausesAndResumesAndBResumes) {
+    PendraTestGame game;
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    SDL_Joystick* pad = VirtualJoystickAt(deviceIndex);
+    ASSERT_NE(nullptr, pad);
+    TapButton(game, pad, SDL_CONTROLLER_BUTTON_A);  // "Start skirmo minigame"
+    ASSERT_EQ(STATE_SKIRMO, game.GetCurrentState());
+    EXPECT_EQ(1u, game.GetMenuPlayer());
+
+    const struct {
+        SDL_GameControllerButton button;
+        bool paused;
+    } steps[] = {
+        {SDL_CONTROLLER_BUTTON_START, true}, {SDL_CONTROLLER_BUTTON_START, false},
+        {SDL_CONTROLLER_BUTTON_B, false},    {SDL_CONTROLLER_BUTTON_START, true},
+        {SDL_CONTROLLER_BUTTON_B, false},    {SDL_CONTROLLER_BUTTON_START, true},
+    };
+    for (const auto& step : steps) {
+        TapButton(game, pad, step.button);
+        EXPECT_EQ(step.paused, game.GetSkirmo()->IsPaused()) << step.button;
+        EXPECT_EQ(step.paused, ShowsIngameMenu(game)) << step.button;
+    }
+    // "Exit to main menu" with the controller alone; the settings file never learnt of it.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    game.PollAndStep();
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    game.PollAndStep();
+    TapButton(game, pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState());
+    EXPECT_EQ(std::string::npos, ReadConfig().find("selectedcontroller"));
+    SDL_JoystickDetachVirtual(deviceIndex);
+    game.PollEvents();
+}
+
+// The keyboard's pause key resumes from the in-game menu too, and the press that pauses does not
+// also resume.
+TEST(PendraGame, PauseKeyPausesAndResumes) {
+    PendraTestGame game("\"input_key_pause\" \"P\"\n");
+    game.TapKey(SDLK_RETURN);
+    for (bool paused : {true, false, true}) {
+        game.TapKey(SDLK_p);
+        EXPECT_EQ(paused, game.GetSkirmo()->IsPaused());
+        EXPECT_EQ(paused, ShowsIngameMenu(game));
+    }
+    // Escape still leaves the in-game menu, but no longer pauses.
+    game.TapKey(SDLK_ESCAPE);
+    EXPECT_FALSE(game.GetSkirmo()->IsPaused());
+    game.TapKey(SDLK_ESCAPE);
+    EXPECT_FALSE(game.GetSkirmo()->IsPaused());
+}
+
+// Pressed in a menu, a controller drives the menus for the rest of the run: its stick moves the
+// focus, A opens Settings and B goes back.
+TEST_F(PendraGameControllerTest, ControllerUsedInAMenuDrivesTheMenus) {
+    PendraTestGame game;
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    SDL_Joystick* pad = VirtualJoystickAt(deviceIndex);
+    ASSERT_NE(nullptr, pad);
+    EXPECT_EQ(0u, game.GetMenuPlayer());
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    game.PollAndStep();
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 0);
+    game.PollAndStep();
+    EXPECT_EQ(1u, game.GetMenuPlayer());
+    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+    TapButton(game, pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Ids({0, 1}), game.GetPagePathIds());
+    TapButton(game, pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(Ids({0}), game.GetPagePathIds());
+    // The keyboard goes on working beside it.
+    game.TapKey(SDLK_DOWN);
+    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+    EXPECT_EQ(std::string::npos, ReadConfig().find("selectedcontroller"));
+    SDL_JoystickDetachVirtual(deviceIndex);
+    game.PollEvents();
+}
+
+TEST(PendraGame, DefaultBindingsAreTheKeysAndButtonsOfOld) {
+    PendraTestGame game;
+    const struct {
+        e_PendraAction action;
+        const char* settingKey;
+        int code;
+    } cases[] = {
+        {ACTION_DASH, "input_key_dash", SDLK_s},
+        {ACTION_PAUSE, "input_key_pause", SDLK_ESCAPE},
+        {ACTION_WALK_UP, "input_key_up", SDLK_UP},
+        {ACTION_WALK_DOWN, "input_key_down", SDLK_DOWN},
+        {ACTION_WALK_LEFT, "input_key_left", SDLK_LEFT},
+        {ACTION_WALK_RIGHT, "input_key_right", SDLK_RIGHT},
+        {ACTION_PAD_DASH, "input_button_dash", SDL_CONTROLLER_BUTTON_A},
+        {ACTION_PAD_PAUSE, "input_button_pause", SDL_CONTROLLER_BUTTON_START},
+    };
+    const lumo::Bindings& bindings = game.GetBindings();
+    ASSERT_EQ(8u, bindings.GetCount());
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.settingKey, bindings.Get(c.action).settingKey);
+        EXPECT_EQ(c.code, bindings.GetCode(c.action)) << c.settingKey;
+        EXPECT_EQ(c.code, bindings.Get(c.action).defaultCode) << c.settingKey;
+    }
+    // All of them are in the basic key set: nothing is added to the watchlist.
+    EXPECT_EQ(33u, game.GetKeyInput().watchlist.size());
+}
+
 TEST_F(PendraGameControllerTest, ConfiguredControllerThatIsMissingLeavesTheKeyboard) {
     PendraTestGame game("\"input_player0_selectedcontroller\" \"2\"\n");
     const int deviceIndex = AttachVirtualController();

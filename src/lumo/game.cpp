@@ -24,7 +24,8 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
            bool saveConfiguration)
     : configuration(std::make_unique<Properties>()),
       graphicsTimeStep_ms(graphicsTimeStep_ms),
-      physicsTimeStep_ms(physicsTimeStep_ms) {
+      physicsTimeStep_ms(physicsTimeStep_ms),
+      bindings(configuration.get()) {
     assert(physicsTimeStep_ms > 0);
     if (!configPath.empty()) {
         configuration->LoadFile(configPath);
@@ -140,6 +141,10 @@ bool Game::HandleEvent(const SDL_Event& event) {
             }
             if (IsFullscreenToggleKey(event.key.keysym)) {
                 ToggleFullscreen();
+                return false;
+            }
+            lastUsedDevice = INPUT_DEVICE_KEYBOARD;
+            if (CaptureKeyPress(event.key.keysym)) {
                 return false;
             }
             ProcessKeyDownEvent(event.key.keysym);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lumo/bindings.h"
 #include "lumo/coordinate.h"
 #include "lumo/input.h"
 #include "lumo/joycontrollerslot.h"
@@ -25,6 +26,31 @@ namespace lumo {
 
 /// Alt+Enter (either Return key) and F11 switch between fullscreen and a window.
 bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
+
+/// Which kind of device the player pressed or pushed last.
+enum e_InputDevice : int {
+    /// Nothing yet since the start.
+    INPUT_DEVICE_NONE = 0,
+    INPUT_DEVICE_KEYBOARD = 1,
+    INPUT_DEVICE_CONTROLLER = 2,
+};
+
+/// A player's input now, and as it was when its edges were last taken: the two records whose
+/// comparison (Input::WentDown) gives the presses.
+struct InputChange {
+    /// Now.
+    Input current;
+    /// When last taken.
+    Input previous;
+};
+
+/// The mouse now, and as it was when last taken.
+struct PointerChange {
+    /// Now.
+    PointerInput current;
+    /// When last taken.
+    PointerInput previous;
+};
 
 /// The engine's application base: owns the SDL window and renderer, the configuration, fonts by
 /// id, the letterboxed viewport, the controllers and the input state, and runs the fixed-step
@@ -181,6 +207,31 @@ public:
     /// The mouse over the window, in context pixels.
     const PointerInput& GetPointerInput() const;
 
+    /// The player's input beside its state when its edges were last taken; every button and
+    /// direction of it is taken now. Edges are kept in one place, here: a press taken by one
+    /// reader is not a press for a later one.
+    InputChange TakeInput(unsigned int player);
+    /// The mouse beside its state when last taken; taken now.
+    PointerChange TakePointerInput();
+    /// True once per press: the action's key (player 0, the keyboard) or button (player n,
+    /// controller slot n − 1) went down since it was last taken; the press is taken now. False
+    /// for an action of the other device.
+    bool TakeActionPress(unsigned int player, unsigned int action);
+    /// True while the action's key (player 0) or button (player n) is held.
+    bool IsActionDown(unsigned int player, unsigned int action) const;
+    /// The device of the last key press, controller button press or stick push.
+    e_InputDevice GetLastUsedDevice() const;
+    /// The controller slot of the last controller press or push; -1 before any.
+    int GetLastUsedJoyController() const;
+
+    /// The game's actions and their keys and buttons, saved in the configuration.
+    Bindings& GetBindings();
+    /// Read-only.
+    const Bindings& GetBindings() const;
+    /// Declares an action (Bindings::Declare) and watches its key.
+    unsigned int DeclareBinding(const std::string& settingKey, e_BindingDevice device,
+                                int defaultCode);
+
 private:
     void StartSDL(const std::string& windowTitle, int width, int height, bool vsync);
     void ApplyConfiguredDisplayMode(unsigned int width, unsigned int height);
@@ -196,6 +247,14 @@ private:
     void OpenJoyController(int deviceIndex);
     void HandleJoyControllerEvent(const SDL_Event& event);
     JoyInput& JoyInputOfSlot(unsigned int joyControllerIndex) const;
+    // The action's button number in the player's record; false when the player's device is not
+    // the action's or its key is not watched.
+    bool FindActionButton(unsigned int player, unsigned int action, unsigned int& button) const;
+    Input& TakenInputOf(unsigned int player);
+    void WatchBoundKeys();
+    // True when a binding capture took the key press.
+    bool CaptureKeyPress(const SDL_Keysym& keysym);
+    void NoteJoyControllerUsed(unsigned int slot);
     // The slot of an open controller, or -1 for an instance id that is not open.
     int FindJoyControllerSlot(SDL_JoystickID instanceId) const;
 
@@ -220,6 +279,12 @@ private:
     mutable std::vector<JoyControllerSlot> joyControllers;
     KeyInput keyInput;
     PointerInput pointerInput;
+    // Each player's input and the mouse as they were when last taken, by player number.
+    std::vector<Input> takenInputs;
+    PointerInput takenPointer;
+    e_InputDevice lastUsedDevice = INPUT_DEVICE_NONE;
+    int lastUsedJoyController = -1;
+    Bindings bindings;  // reads and saves through configuration
     // What went down during the current event poll, so that a release in the same poll is held
     // back for one physics step.
     std::set<SDL_Keycode> keysPressedThisPoll;

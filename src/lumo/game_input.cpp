@@ -56,9 +56,14 @@ void Game::HandleJoyControllerEvent(const SDL_Event& event) {
         case SDL_CONTROLLERAXISMOTION: {
             const int slot = FindJoyControllerSlot(event.caxis.which);
             if (slot >= 0) {
-                ProcessJoyControllerAxisEvent(static_cast<unsigned int>(slot),
+                const auto index = static_cast<unsigned int>(slot);
+                ProcessJoyControllerAxisEvent(index,
                                               static_cast<SDL_GameControllerAxis>(event.caxis.axis),
                                               event.caxis.value / 32767.0f);
+                // A stick at rest or inside its dead zone is no sign of a player.
+                if (GetJoyInput(index).leftStickDirection.GetLength() > 0.0f) {
+                    NoteJoyControllerUsed(index);
+                }
             }
             return;
         }
@@ -79,6 +84,12 @@ void Game::HandleJoyControllerButtonEvent(const SDL_ControllerButtonEvent& event
     const auto slot = static_cast<unsigned int>(found);
     const std::pair<unsigned int, unsigned int> button(slot, event.button);
     if (event.state == SDL_PRESSED) {
+        NoteJoyControllerUsed(slot);
+        if (bindings.IsCapturing()) {
+            // The press belongs to the capture, not to the menus or the game.
+            bindings.CaptureButton(event.button);
+            return;
+        }
         ProcessJoyControllerButtonEvent(slot, event.button, true);
         joyButtonsPressedThisPoll.insert(button);
     } else if (joyButtonsPressedThisPoll.count(button) != 0) {
@@ -154,6 +165,103 @@ void Game::ProcessJoyControllerButtonEvent(unsigned int joyControllerIndex, unsi
         return;
     }
     joyInput.RecordJoyControllerButtonEvent(buttonID, pressed);
+}
+
+void Game::NoteJoyControllerUsed(unsigned int slot) {
+    lastUsedDevice = INPUT_DEVICE_CONTROLLER;
+    lastUsedJoyController = static_cast<int>(slot);
+}
+
+e_InputDevice Game::GetLastUsedDevice() const {
+    return lastUsedDevice;
+}
+
+int Game::GetLastUsedJoyController() const {
+    return lastUsedJoyController;
+}
+
+Input& Game::TakenInputOf(unsigned int player) {
+    if (takenInputs.size() <= player) {
+        takenInputs.resize(player + 1);
+    }
+    return takenInputs[player];
+}
+
+InputChange Game::TakeInput(unsigned int player) {
+    Input& taken = TakenInputOf(player);
+    InputChange change{GetInput(player), taken};
+    taken = change.current;
+    return change;
+}
+
+PointerChange Game::TakePointerInput() {
+    PointerChange change{pointerInput, takenPointer};
+    takenPointer = pointerInput;
+    return change;
+}
+
+bool Game::FindActionButton(unsigned int player, unsigned int action,
+                            unsigned int& button) const {
+    const Binding& binding = bindings.Get(action);
+    if (player == 0) {
+        return binding.device == BINDING_KEY &&
+               keyInput.IsKeycodeInWatchlist(binding.code, button) && button < _INPUT_BUTTONS_AMOUNT;
+    }
+    button = static_cast<unsigned int>(binding.code);
+    return binding.device == BINDING_BUTTON && button < _CAPTURED_SDL_JOYBUTTONS_AMOUNT;
+}
+
+bool Game::TakeActionPress(unsigned int player, unsigned int action) {
+    unsigned int button = 0;
+    if (!FindActionButton(player, action, button)) {
+        return false;
+    }
+    const Input current = GetInput(player);
+    Input& taken = TakenInputOf(player);
+    const bool pressed = current.WentDown(taken, button);
+    taken.buttons[button] = current.buttons[button];
+    return pressed;
+}
+
+bool Game::IsActionDown(unsigned int player, unsigned int action) const {
+    unsigned int button = 0;
+    return FindActionButton(player, action, button) && GetInput(player).buttons[button];
+}
+
+Bindings& Game::GetBindings() {
+    return bindings;
+}
+
+const Bindings& Game::GetBindings() const {
+    return bindings;
+}
+
+unsigned int Game::DeclareBinding(const std::string& settingKey, e_BindingDevice device,
+                                  int defaultCode) {
+    const unsigned int action = bindings.Declare(settingKey, device, defaultCode);
+    WatchBoundKeys();
+    return action;
+}
+
+// A key bound to an action must be watched for the action to see it.
+void Game::WatchBoundKeys() {
+    for (unsigned int action = 0; action < bindings.GetCount(); ++action) {
+        const Binding& binding = bindings.Get(action);
+        unsigned int index = 0;
+        if (binding.device == BINDING_KEY && !keyInput.IsKeycodeInWatchlist(binding.code, index)) {
+            keyInput.AddKeycodeToWatchlist(binding.code);
+        }
+    }
+}
+
+// F12 keeps quitting while a binding waits for its key.
+bool Game::CaptureKeyPress(const SDL_Keysym& keysym) {
+    if (!bindings.IsCapturing() || keysym.sym == SDLK_F12) {
+        return false;
+    }
+    bindings.CaptureKey(keysym.sym);
+    WatchBoundKeys();
+    return true;
 }
 
 }  // namespace lumo

@@ -5,8 +5,8 @@
 
 namespace lumo {
 
-/// The mouse over the window: where it is and whether its left button is down. Copied by value,
-/// so that a consumer can compare it with the record of the step before.
+/// The mouse over the window: where it is and whether its left button is down. Copied by value;
+/// the game object keeps it as it was when last taken (Game::TakePointerInput).
 class PointerInput {
 public:
     /// position: context pixels.

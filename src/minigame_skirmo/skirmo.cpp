@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cctype>
+#include <string>
 #include <limits>
 
 #include "lumo/angles.h"
@@ -54,12 +56,45 @@ const unsigned int _HUD_FONT_ID = 2;  // the 6 × 8 pixel font of the menus
 const unsigned int _BANNER_DURATION_MS = 1200;
 const std::array<float, 3> _WON_BANNER_COLOR = {1.0f, 0.85f, 0.3f};
 const std::array<float, 3> _LOST_BANNER_COLOR = {1.0f, 0.45f, 0.4f};
-const char* const _KEYBOARD_HINT = "Arrows: move   S: dash   Esc: pause";
-const char* const _CONTROLLER_HINT = "Stick: move   A: dash   Esc: pause";
 // A short knock on the player's hands when the attacker is hit.
 const float _HURT_RUMBLE_STRENGTH = 0.6f;
 const unsigned int _HURT_RUMBLE_MS = 200;
+// How the hint names a key or button: SDL's name, with Escape as "Esc" and a button's first
+// letter upper case ("A", "Start").
+std::string HintName(const lumo::Bindings& bindings, unsigned int action) {
+    std::string name = bindings.GetName(action);
+    if (name == "Escape") {
+        return "Esc";
+    }
+    if (!name.empty()) {
+        name[0] = static_cast<char>(toupper(static_cast<unsigned char>(name[0])));
+    }
+    return name;
+}
+
+std::string WalkKeysHint(const lumo::Bindings& bindings) {
+    const unsigned int order[] = {ACTION_WALK_UP, ACTION_WALK_LEFT, ACTION_WALK_DOWN,
+                                  ACTION_WALK_RIGHT};
+    const int arrows[] = {SDLK_UP, SDLK_LEFT, SDLK_DOWN, SDLK_RIGHT};
+    std::string keys;
+    bool onArrows = true;
+    for (size_t i = 0; i < 4; ++i) {
+        onArrows = onArrows && bindings.GetCode(order[i]) == arrows[i];
+        keys += (i == 0 ? "" : "/") + HintName(bindings, order[i]);
+    }
+    return onArrows ? "Arrows" : keys;
+}
+
 }  // namespace
+
+std::string GetSkirmoKeyHint(const lumo::Bindings& bindings, bool controller) {
+    if (controller) {
+        return "Stick: move   " + HintName(bindings, ACTION_PAD_DASH) + ": dash   " +
+               HintName(bindings, ACTION_PAD_PAUSE) + ": pause";
+    }
+    return WalkKeysHint(bindings) + ": move   " + HintName(bindings, ACTION_DASH) + ": dash   " +
+           HintName(bindings, ACTION_PAUSE) + ": pause";
+}
 
 SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
     CreateSystems();
@@ -178,13 +213,10 @@ void SkirmoMinigame::OnCharacterMoveStarted(const SkirmoCharacter& character,
 }
 
 void SkirmoMinigame::StepPhysicsTime() {
-    // Player 0 is the keyboard alone, whatever controller the configuration selects.
-    lumo::Input input = game->GetInput(0);
-    if (input.WentDown(lastInput, input.cancelButton) && !paused) {
+    // Read only while running: in the in-game menu the press is the menu's.
+    if (!paused && game->TakePausePress()) {
         Pause();
     }
-    // Recorded while paused too, so that the press edge is seen afresh after a pause.
-    lastInput = input;
     if (paused) {
         return;
     }
@@ -211,7 +243,8 @@ void SkirmoMinigame::EndRound(e_SkirmoRoundOutcome outcome) {
     }
 }
 
-// The hint names the controller's stick and button while a controller steers the attacker.
+// The hint names the keys or the controller's stick and buttons, by the device the player used
+// last; before any use, a controller when one is plugged in.
 void SkirmoMinigame::UpdateHint() {
     SkirmoCharacter* attacker = characters.front().get();
     if (attacker->GetInputDirection().GetLength() > 0.0f ||
@@ -221,7 +254,11 @@ void SkirmoMinigame::UpdateHint() {
     if (!hintShown) {
         hud->SetHint("");
     } else {
-        hud->SetHint(game->GetNumJoyControllers() > 0 ? _CONTROLLER_HINT : _KEYBOARD_HINT);
+        const lumo::e_InputDevice device = game->GetLastUsedDevice();
+        const bool controller =
+            device == lumo::INPUT_DEVICE_CONTROLLER ||
+            (device == lumo::INPUT_DEVICE_NONE && game->GetNumJoyControllers() > 0);
+        hud->SetHint(GetSkirmoKeyHint(game->GetBindings(), controller));
     }
 }
 

@@ -2,16 +2,17 @@
 #define MINIGAME_SKIRMO_SKIRMO_H
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <boost/signals2/signal.hpp>
 
 #include "lumo/angles.h"
-#include "lumo/input.h"
 #include "lumo/vector2.h"
 #include "minigame_skirmo/skirmocharacter.h"
 
 namespace lumo {
+class Bindings;
 class Game;
 }
 class PendraGame;
@@ -111,8 +112,6 @@ private:
     std::unique_ptr<Stage> stage;
     std::unique_ptr<RenderSystem> renderSystem;
     std::unique_ptr<PhysicsSystem> physicsSystem;
-    // Player 0's input of the previous physics step.
-    lumo::Input lastInput;
     bool paused = false;
     std::unique_ptr<SkirmoCharacterInteractionHandler> interactionHandler;
     // The attacker first, then the defenders.
@@ -127,6 +126,10 @@ private:
     std::unique_ptr<SkirmoHud> hud;
     bool hintShown = true;
 };
+
+// The hint line of the keys: "Arrows: move   S: dash   Esc: pause" with the keyboard's bindings,
+// "Stick: move   A: dash   Start: pause" with the controller's.
+std::string GetSkirmoKeyHint(const lumo::Bindings& bindings, bool controller);
 
 // The internal picture height in pixels: the main viewport's height divided by the context
 // pixels per internal pixel. Seen from this height in metres divided by the renderer's pixels

@@ -1,7 +1,6 @@
 #ifndef MINIGAME_SKIRMO_SKIRMOPLAYERCHARACTERCONTROLLER_H
 #define MINIGAME_SKIRMO_SKIRMOPLAYERCHARACTERCONTROLLER_H
 
-#include "lumo/input.h"
 #include "lumo/vector2.h"
 
 namespace lumo {
@@ -15,8 +14,8 @@ class SkirmoCharacter;
 lumo::Vector2 CalculatePlayerWalkDirection(const lumo::Vector2& keyboardDirection,
                                            bool hasController, const lumo::Vector2& stick);
 
-// Steers the player's character from the keyboard and the first game controller: arrows or
-// left stick to walk, s or button A to dash.
+// Steers the player's character from the keyboard and the first game controller, through the
+// bindings: the walking keys or the left stick to walk, the dash key or button to dash.
 class SkirmoPlayerCharacterController {
 public:
     // Neither is owned.
@@ -27,8 +26,8 @@ public:
     virtual void StepPhysicsTime();
 
 private:
-    bool IsDashWanted(const lumo::Input& keyboardInput, bool hasController,
-                      const lumo::Input& controllerInput) const;
+    lumo::Vector2 GetKeyboardWalkDirection() const;
+    bool IsDashWanted(bool hasController) const;
 
     lumo::Game* game;
     SkirmoCharacter* character;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "common/testgame.h"
 #include "common/virtualcontroller.h"
@@ -128,6 +129,105 @@ TEST_F(GameInput, PlayerZeroIsTheKeyboard) {
     EXPECT_EQ(Vector2(-1.0f, 0.0f), input.leftStick);
     game.ResetKeyInput();
     EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_LEFT));
+}
+
+// A press is an edge until one reader takes it; the next reader, and the same one in the next
+// step, see the key held but not pressed.
+TEST_F(GameInput, APressIsTakenOnce) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    const unsigned int pause = game.DeclareBinding("input_key_pause", lumo::BINDING_KEY, SDLK_ESCAPE);
+    game.PollEvents();
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    game.PollEvents();
+    EXPECT_TRUE(game.IsActionDown(0, pause));
+    EXPECT_TRUE(game.TakeActionPress(0, pause));
+    EXPECT_FALSE(game.TakeActionPress(0, pause));
+    const lumo::InputChange taken = game.TakeInput(0);
+    EXPECT_FALSE(taken.current.WentDown(taken.previous, taken.current.cancelButton));
+    EXPECT_TRUE(game.IsActionDown(0, pause));
+
+    // Taking the whole input takes the action's press too.
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_ESCAPE));
+    game.PollEvents();
+    game.TakeInput(0);
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
+    game.PollEvents();
+    const lumo::InputChange pressed = game.TakeInput(0);
+    EXPECT_TRUE(pressed.current.WentDown(pressed.previous, pressed.current.cancelButton));
+    EXPECT_FALSE(game.TakeActionPress(0, pause));
+    // A key action has no button on a controller.
+    EXPECT_FALSE(game.IsActionDown(1, pause));
+}
+
+// The next key after StartCapture becomes the binding and is watched from then on; the press is
+// the capture's, not input.
+TEST_F(GameInput, CapturedKeyIsBoundAndWatched) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    const unsigned int dash = game.DeclareBinding("input_key_dash", lumo::BINDING_KEY, SDLK_s);
+    game.PollEvents();
+    game.GetBindings().StartCapture(dash);
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_F5));
+    game.PollEvents();
+    EXPECT_FALSE(game.GetBindings().IsCapturing());
+    EXPECT_EQ(SDLK_F5, game.GetBindings().GetCode(dash));
+    EXPECT_FALSE(game.IsActionDown(0, dash));
+    EXPECT_NE(std::string::npos, game.ReadConfigFile().find("\"input_key_dash\" \"F5\"\n"));
+    PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_F5));
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_F5));
+    game.PollEvents();
+    EXPECT_TRUE(game.IsActionDown(0, dash));
+    EXPECT_TRUE(game.GetKeyInput().IsPressed(SDLK_F5));
+
+    // F12 still quits while a key is awaited.
+    game.GetBindings().StartCapture(dash);
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_F12));
+    EXPECT_TRUE(game.PollEvents());
+    EXPECT_TRUE(game.GetBindings().IsCapturing());
+}
+
+TEST_F(GameInput, ControllerButtonIsCapturedAndTheLastUsedDeviceFollows) {
+    TestGame game;
+    game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    const unsigned int padDash =
+        game.DeclareBinding("input_button_dash", lumo::BINDING_BUTTON, SDL_CONTROLLER_BUTTON_A);
+    game.PollEvents();
+    EXPECT_EQ(lumo::INPUT_DEVICE_NONE, game.GetLastUsedDevice());
+    const int deviceIndex = AttachVirtualController();
+    ASSERT_GE(deviceIndex, 0) << SDL_GetError();
+    game.PollEvents();
+    SDL_Joystick* pad = VirtualJoystickAt(deviceIndex);
+    EXPECT_EQ(lumo::INPUT_DEVICE_NONE, game.GetLastUsedDevice());
+
+    game.GetBindings().StartCapture(padDash);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, SDL_PRESSED);
+    game.PollEvents();
+    EXPECT_EQ(SDL_CONTROLLER_BUTTON_Y, game.GetBindings().GetCode(padDash));
+    EXPECT_FALSE(game.IsActionDown(1, padDash));
+    EXPECT_EQ(lumo::INPUT_DEVICE_CONTROLLER, game.GetLastUsedDevice());
+    EXPECT_EQ(0, game.GetLastUsedJoyController());
+
+    PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_LEFT));
+    game.PollEvents();
+    EXPECT_EQ(lumo::INPUT_DEVICE_KEYBOARD, game.GetLastUsedDevice());
+    // A stick inside its dead zone is no use of the controller; pushed over, it is.
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 8000);
+    game.PollEvents();
+    EXPECT_EQ(lumo::INPUT_DEVICE_KEYBOARD, game.GetLastUsedDevice());
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    game.PollEvents();
+    EXPECT_EQ(lumo::INPUT_DEVICE_CONTROLLER, game.GetLastUsedDevice());
+
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, SDL_RELEASED);
+    game.PollEvents();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_Y, SDL_PRESSED);
+    game.PollEvents();
+    EXPECT_TRUE(game.IsActionDown(1, padDash));
+    EXPECT_TRUE(game.TakeActionPress(1, padDash));
+    EXPECT_FALSE(game.TakeActionPress(1, padDash));
+    SDL_JoystickDetachVirtual(deviceIndex);
+    game.PollEvents();
 }
 
 using GameInputDeathTest = GameInput;

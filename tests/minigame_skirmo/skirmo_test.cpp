@@ -303,6 +303,29 @@ TEST_F(SkirmoMinigameTest, HintWithTheKeysShowsUntilThePlayerFirstMoves) {
     EXPECT_EQ("", minigame->GetHud()->GetHint());
 }
 
+// The hint names the keys and buttons as they are bound.
+TEST(SkirmoKeyHint, NamesTheBoundKeysOrButtons) {
+    const struct {
+        const char* config;
+        bool controller;
+        const char* hint;
+    } cases[] = {
+        {"", false, "Arrows: move   S: dash   Esc: pause"},
+        {"", true, "Stick: move   A: dash   Start: pause"},
+        {"\"input_key_dash\" \"D\"\n\"input_key_pause\" \"P\"\n", false,
+         "Arrows: move   D: dash   P: pause"},
+        {"\"input_key_up\" \"W\"\n\"input_key_down\" \"S\"\n\"input_key_left\" \"A\"\n"
+         "\"input_key_right\" \"D\"\n\"input_key_dash\" \"Space\"\n",
+         false, "W/A/S/D: move   Space: dash   Esc: pause"},
+        {"\"input_button_dash\" \"x\"\n\"input_button_pause\" \"back\"\n", true,
+         "Stick: move   X: dash   Back: pause"},
+    };
+    for (const auto& c : cases) {
+        PendraTestGame game(c.config);
+        EXPECT_EQ(c.hint, GetSkirmoKeyHint(game.GetBindings(), c.controller)) << c.config;
+    }
+}
+
 // The banner counts running steps only, so a pause does not use it up.
 TEST_F(SkirmoMinigameTest, BannerAfterARoundEndingLastsItsTimeOfPlay) {
     SkirmoHud* hud = minigame->GetHud();

@@ -78,6 +78,39 @@ TEST_F(SkirmoPlayerCharacterControllerTest, HeldDashKeyDashesWhereTheCharacterFa
     ExpectNear(attacker->GetCurrentMotionXY(), lumo::Vector2(13.0f, 0.0f).GetRotated(facing));
 }
 
+// With dash on d and walking on w a s d, those keys steer; s walks down instead of dashing, and
+// the arrows no longer walk.
+TEST(SkirmoPlayerCharacterControllerBindings, ReboundKeysSteerAndTheOldOnesDoNot) {
+    SkirmoArena arena(1,
+                      "\"input_key_dash\" \"D\"\n\"input_key_down\" \"S\"\n"
+                      "\"input_key_left\" \"A\"\n\"input_key_right\" \"Right\"\n"
+                      "\"input_key_up\" \"W\"\n");
+    SkirmoPlayerCharacterController controller(&arena.game, arena.attacker);
+    arena.game.RunUntilPhysicsTime(1208);
+    SkirmoArena::Place(arena.attacker, lumo::Vector2(0.0f, 10.0f));
+    const struct {
+        SDL_Keycode key;
+        lumo::Vector2 keyboardDirection;  // before the camera's turn
+        e_SkirmoMoveType move;
+    } cases[] = {
+        {SDLK_UP, lumo::Vector2(0.0f, 0.0f), MOVE_WALK},
+        {SDLK_LEFT, lumo::Vector2(0.0f, 0.0f), MOVE_WALK},
+        {SDLK_w, lumo::Vector2(0.0f, -1.0f), MOVE_WALK},
+        {SDLK_a, lumo::Vector2(-1.0f, 0.0f), MOVE_WALK},
+        {SDLK_s, lumo::Vector2(0.0f, 1.0f), MOVE_WALK},
+        {SDLK_RIGHT, lumo::Vector2(1.0f, 0.0f), MOVE_WALK},
+        {SDLK_d, lumo::Vector2(0.0f, 0.0f), MOVE_DASH},
+    };
+    for (const auto& c : cases) {
+        arena.PressKey(c.key);
+        controller.StepPhysicsTime();
+        arena.ReleaseKey(c.key);
+        ExpectNear(arena.attacker->GetInputDirection(),
+                   c.keyboardDirection.GetRotated(_SKIRMO_CAMERA_ROTATION));
+        EXPECT_EQ(c.move, arena.attacker->GetActiveMoveType()) << SDL_GetKeyName(c.key);
+    }
+}
+
 namespace {
 // The dummy window never has the focus; controller events must reach the game all the same.
 struct BackgroundControllerEvents {

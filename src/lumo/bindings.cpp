@@ -1,0 +1,162 @@
+#include "lumo/bindings.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <cstdio>
+
+namespace lumo {
+
+namespace {
+
+int ParseName(e_BindingDevice device, const std::string& name) {
+    return device == BINDING_KEY ? ParseKeyName(name) : ParseButtonName(name);
+}
+
+bool IsValidCode(e_BindingDevice device, int code) {
+    return device == BINDING_KEY ? code != SDLK_UNKNOWN : code != SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+}  // namespace
+
+std::string GetKeyName(int keycode) {
+    return SDL_GetKeyName(static_cast<SDL_Keycode>(keycode));
+}
+
+int ParseKeyName(const std::string& name) {
+    return name.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(name.c_str());
+}
+
+std::string GetButtonName(int button) {
+    const char* name =
+        SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+    return name != nullptr ? name : "";
+}
+
+int ParseButtonName(const std::string& name) {
+    return SDL_GameControllerGetButtonFromString(name.c_str());
+}
+
+Bindings::Bindings(Properties* configuration) : configuration(configuration) {}
+
+unsigned int Bindings::Declare(const std::string& settingKey, e_BindingDevice device,
+                               int defaultCode) {
+    Binding binding{settingKey, device, defaultCode, defaultCode};
+    if (configuration->Exists(settingKey)) {
+        const std::string& stored = configuration->Get(settingKey, "");
+        const int code = ParseName(device, stored);
+        if (IsValidCode(device, code)) {
+            binding.code = code;
+        } else {
+            printf("%s \"%s\" is no %s name, using %s\n", settingKey.c_str(), stored.c_str(),
+                   device == BINDING_KEY ? "key" : "controller button",
+                   (device == BINDING_KEY ? GetKeyName(defaultCode) : GetButtonName(defaultCode))
+                       .c_str());
+        }
+    }
+    bindings.push_back(binding);
+    return static_cast<unsigned int>(bindings.size() - 1);
+}
+
+unsigned int Bindings::GetCount() const {
+    return static_cast<unsigned int>(bindings.size());
+}
+
+const Binding& Bindings::Get(unsigned int action) const {
+    assert(action < bindings.size());
+    return bindings[action];
+}
+
+int Bindings::GetCode(unsigned int action) const {
+    return Get(action).code;
+}
+
+std::string Bindings::GetName(unsigned int action) const {
+    const Binding& binding = Get(action);
+    return binding.device == BINDING_KEY ? GetKeyName(binding.code) : GetButtonName(binding.code);
+}
+
+void Bindings::Bind(unsigned int action, int code) {
+    Binding& bound = bindings.at(action);
+    for (unsigned int other = 0; other < bindings.size(); ++other) {
+        Binding& binding = bindings[other];
+        if (other != action && binding.device == bound.device && binding.code == code) {
+            binding.code = bound.code;
+            Save(other);
+        }
+    }
+    bound.code = code;
+    Save(action);
+    configuration->SaveCurrentFile();
+}
+
+void Bindings::ResetToDefaults() {
+    bool changed = false;
+    for (unsigned int action = 0; action < bindings.size(); ++action) {
+        if (bindings[action].code != bindings[action].defaultCode) {
+            bindings[action].code = bindings[action].defaultCode;
+            Save(action);
+            changed = true;
+        }
+    }
+    if (changed) {
+        configuration->SaveCurrentFile();
+    }
+}
+
+void Bindings::Save(unsigned int action) {
+    configuration->Set(bindings[action].settingKey, GetName(action));
+}
+
+void Bindings::StartCapture(unsigned int action) {
+    assert(action < bindings.size());
+    capturing = static_cast<int>(action);
+}
+
+void Bindings::CancelCapture() {
+    capturing = -1;
+}
+
+bool Bindings::IsCapturing() const {
+    return capturing >= 0;
+}
+
+unsigned int Bindings::GetCapturingAction() const {
+    return static_cast<unsigned int>(capturing);
+}
+
+e_CaptureResult Bindings::CaptureKey(int keycode) {
+    if (!IsCapturing()) {
+        return CAPTURE_WAITING;
+    }
+    if (keycode == SDLK_ESCAPE) {
+        CancelCapture();
+        return CAPTURE_CANCELLED;
+    }
+    if (bindings[capturing].device != BINDING_KEY) {
+        return CAPTURE_WAITING;
+    }
+    const unsigned int action = GetCapturingAction();
+    CancelCapture();
+    Bind(action, keycode);
+    return CAPTURE_BOUND;
+}
+
+e_CaptureResult Bindings::CaptureButton(int button) {
+    if (!IsCapturing()) {
+        return CAPTURE_WAITING;
+    }
+    if (bindings[capturing].device != BINDING_BUTTON) {
+        if (button != SDL_CONTROLLER_BUTTON_B) {
+            return CAPTURE_WAITING;
+        }
+        CancelCapture();
+        return CAPTURE_CANCELLED;
+    }
+    const unsigned int action = GetCapturingAction();
+    CancelCapture();
+    Bind(action, button);
+    return CAPTURE_BOUND;
+}
+
+}  // namespace lumo
