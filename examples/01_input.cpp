@@ -25,14 +25,16 @@ public:
             printf("players: %u\n", players);
         }
         places.resize(players, lumo::Vector2(160.0f, 90.0f));
-        previous.resize(players);
+        inputs.resize(players);
         for (unsigned int player = 0; player < players; ++player) {
-            const lumo::Input input = GetInput(player);
-            places[player] += input.leftStick;  // internal pixels per step at full tilt
-            if (player > 0 && input.WentDown(previous[player], input.confirmButton)) {
+            // Beside the input, the game object keeps it as it was in the step before.
+            const lumo::InputChange input = TakeInput(player);
+            places[player] += input.current.leftStick;  // internal pixels per step at full tilt
+            if (player > 0 &&
+                input.current.WentDown(input.previous, input.current.confirmButton)) {
                 JoyRumble(static_cast<int>(player - 1), 0.5f, 200);
             }
-            previous[player] = input;
+            inputs[player] = input.current;
         }
     }
 
@@ -43,7 +45,7 @@ public:
         SDL_SetRenderDrawColor(GetSDLRenderer(), 60, 60, 80, 255);
         SDL_RenderDrawRect(GetSDLRenderer(), &frame);
         for (unsigned int player = 0; player < places.size(); ++player) {
-            const lumo::Input& input = previous[player];
+            const lumo::Input& input = inputs[player];
             const bool confirm = input.buttons[input.confirmButton];
             const Uint8 shade = static_cast<Uint8>(255 - 40 * player);
             SDL_SetRenderDrawColor(GetSDLRenderer(), confirm ? 255 : shade, confirm ? 255 : 80,
@@ -61,7 +63,7 @@ public:
 private:
     unsigned int framesLeft;            // 0: until the window is closed or F12
     std::vector<lumo::Vector2> places;  // internal pixels, one per player
-    std::vector<lumo::Input> previous;  // each player's input of the step before
+    std::vector<lumo::Input> inputs;    // each player's input of the last step, for drawing
 };
 
 int main(int argc, char* argv[]) {

@@ -62,13 +62,14 @@ public:
         audio.SetVolume(50);
     }
 
-    // Update: key presses (edges, not held keys) and the tick, counted in physics time.
+    // Update: key presses (edges, not held keys) and the tick, counted in physics time. The game
+    // object keeps the keys as they were in the step before.
     void OnStepPhysicsTime() override {
-        const lumo::Input input = GetInput(0);
+        const lumo::InputChange input = TakeInput(0);
         const auto pressed = [&](SDL_Keycode key) {
             unsigned int button = 0;
             return GetKeyInput().IsKeycodeInWatchlist(key, button) &&
-                   input.WentDown(previous, button);
+                   input.current.WentDown(input.previous, button);
         };
         if (pressed(SDLK_SPACE)) {
             audio.PlaySound(SOUND_TONE);
@@ -82,7 +83,6 @@ public:
         if (GetPhysicsTime_ms() % _TICK_INTERVAL_MS == 0) {
             audio.PlaySound(SOUND_TICK);
         }
-        previous = input;
     }
 
     // Draw: the volume as a bar, grey while muted, on a frame as wide as 100 %.
@@ -102,7 +102,6 @@ public:
 
 private:
     lumo::Audio audio;  // destroyed before the game object shuts SDL down
-    lumo::Input previous;
     unsigned int framesLeft;  // 0: until the window is closed or F12
 };
 

@@ -79,13 +79,13 @@ public:
 
     void ChangeBackground(int step) { background = std::clamp(background + step, 0, 200); }
 
-    // Update: the Gui turns the change of input since the step before into focus moves and clicks.
+    // Update: the Gui turns the change of input since the step before into focus moves and clicks;
+    // the game object keeps the input as it was then.
     void OnStepPhysicsTime() override {
-        const lumo::Input input = GetInput(_PLAYER);
-        gui->ProcessInput(_PLAYER, input, previousInput);
-        gui->ProcessPointer(_PLAYER, GetPointerInput(), previousPointer);
-        previousInput = input;
-        previousPointer = GetPointerInput();
+        const lumo::InputChange input = TakeInput(_PLAYER);
+        gui->ProcessInput(_PLAYER, input.current, input.previous);
+        const lumo::PointerChange pointer = TakePointerInput();
+        gui->ProcessPointer(_PLAYER, pointer.current, pointer.previous);
     }
 
     // Draw: the background, then the page.
@@ -102,8 +102,6 @@ public:
 private:
     MenuPageFactory factory;  // outlives the Gui, which holds pages it built
     std::unique_ptr<lumo::gui::Gui> gui;
-    lumo::Input previousInput;
-    lumo::PointerInput previousPointer;
     int background = 80;      // brightness, 0 … 200
     unsigned int framesLeft;  // 0: until the window is closed or F12
 };

@@ -258,7 +258,7 @@ std::string GetHelp() {
         {"arrow keys", "steer; move the menu focus"},
         {"s", "dash"},
         {"Return", "confirm"},
-        {"Escape", "back; pause the arena"},
+        {"Escape", "back; pause the arena, or resume it"},
         {"Alt+Enter, F11", "fullscreen, or back to the window"},
         {"F12", "quit"},
     };
@@ -266,7 +266,11 @@ std::string GetHelp() {
     for (const auto& key : keys) {
         help += FormatHelpLine(std::string("  ") + key.first, key.second);
     }
-    return help + "A game controller steers with its left stick and dashes with button A.\n";
+    return help +
+           "The walking, dash and pause keys and the controller's A and Start can be rebound\n"
+           "in Settings > Controls; the menus always answer the arrows, Return and Escape.\n"
+           "A game controller steers with its left stick, dashes with button A, pauses and\n"
+           "resumes with Start and goes back with B.\n";
 }
 
 std::string GetVersionLine() {
