@@ -88,6 +88,7 @@ void Bindings::Bind(unsigned int action, int code) {
     bound.code = code;
     Save(action);
     configuration->SaveCurrentFile();
+    changedSignal();
 }
 
 void Bindings::ResetToDefaults() {
@@ -101,6 +102,7 @@ void Bindings::ResetToDefaults() {
     }
     if (changed) {
         configuration->SaveCurrentFile();
+        changedSignal();
     }
 }
 
@@ -111,9 +113,18 @@ void Bindings::Save(unsigned int action) {
 void Bindings::StartCapture(unsigned int action) {
     assert(action < bindings.size());
     capturing = static_cast<int>(action);
+    changedSignal();
 }
 
 void Bindings::CancelCapture() {
+    if (IsCapturing()) {
+        capturing = -1;
+        changedSignal();
+    }
+}
+
+// Quietly: the binding that follows raises the signal.
+void Bindings::EndCapture() {
     capturing = -1;
 }
 
@@ -137,7 +148,7 @@ e_CaptureResult Bindings::CaptureKey(int keycode) {
         return CAPTURE_WAITING;
     }
     const unsigned int action = GetCapturingAction();
-    CancelCapture();
+    EndCapture();
     Bind(action, keycode);
     return CAPTURE_BOUND;
 }
@@ -154,7 +165,7 @@ e_CaptureResult Bindings::CaptureButton(int button) {
         return CAPTURE_CANCELLED;
     }
     const unsigned int action = GetCapturingAction();
-    CancelCapture();
+    EndCapture();
     Bind(action, button);
     return CAPTURE_BOUND;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/signals2/signal.hpp>
+
 #include "lumo/properties.h"
 
 namespace lumo {
@@ -89,8 +91,13 @@ public:
     /// when it is B, the button that goes back.
     e_CaptureResult CaptureButton(int button);
 
+    /// Raised after a binding changed and when a capture starts or ends, e.g. for a page to show
+    /// the new keys.
+    boost::signals2::signal<void()> changedSignal;
+
 private:
     void Save(unsigned int action);
+    void EndCapture();
 
     Properties* configuration;
     std::vector<Binding> bindings;

@@ -165,6 +165,25 @@ TEST_F(BindingsTest, EscapeOrBCancelsWithoutAChange) {
     EXPECT_EQ(SDL_CONTROLLER_BUTTON_B, bindings.GetCode(padPause));
 }
 
+// A page showing the bindings hears of every start and end of a capture and every change.
+TEST_F(BindingsTest, ChangesAndCapturesAreSignalled) {
+    Declare();
+    int signals = 0;
+    bindings.changedSignal.connect([&signals] { ++signals; });
+    bindings.StartCapture(dash);
+    EXPECT_EQ(1, signals);
+    bindings.CaptureKey(SDLK_ESCAPE);
+    EXPECT_EQ(2, signals);
+    bindings.CancelCapture();  // none runs: nothing to say
+    bindings.ResetToDefaults();  // nothing changes
+    EXPECT_EQ(2, signals);
+    bindings.StartCapture(dash);
+    bindings.CaptureKey(SDLK_d);  // the swap and the binding come out as one change
+    EXPECT_EQ(4, signals);
+    bindings.ResetToDefaults();
+    EXPECT_EQ(5, signals);
+}
+
 TEST_F(BindingsTest, AKeyOrButtonOfAnotherActionSwapsWithIt) {
     Declare();
     bindings.StartCapture(dash);
