@@ -292,6 +292,20 @@ TEST(PendraGame, PauseKeyPausesAndResumes) {
     EXPECT_FALSE(game.GetSkirmo()->IsPaused());
 }
 
+// Pause on Return, the menus' confirm key: letting go of the key that paused clicks nothing in
+// the menu it opened.
+TEST(PendraGame, PauseOnTheConfirmKeyStaysPaused) {
+    PendraTestGame game("\"input_key_pause\" \"Return\"\n");
+    game.TapKey(SDLK_RETURN);
+    ASSERT_EQ(STATE_SKIRMO, game.GetCurrentState());
+    game.TapKey(SDLK_RETURN);
+    EXPECT_TRUE(game.GetSkirmo()->IsPaused());
+    EXPECT_TRUE(ShowsIngameMenu(game));
+    EXPECT_EQ(lumo::gui::BUTTON_FOCUSSED, FocussedButtonState(game));
+    game.TapKey(SDLK_RETURN);
+    EXPECT_FALSE(game.GetSkirmo()->IsPaused());
+}
+
 // Pressed in a menu, a controller drives the menus for the rest of the run: its stick moves the
 // focus, A opens Settings and B goes back.
 TEST_F(PendraGameControllerTest, ControllerUsedInAMenuDrivesTheMenus) {

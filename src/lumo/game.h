@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -214,8 +215,9 @@ public:
     /// The mouse beside its state when last taken; taken now.
     PointerChange TakePointerInput();
     /// True once per press: the action's key (player 0, the keyboard) or button (player n,
-    /// controller slot n − 1) went down since it was last taken; the press is taken now. False
-    /// for an action of the other device.
+    /// controller slot n − 1) went down since it was last taken; the press is taken now, and
+    /// until the key is let go TakeInput shows it neither pressed nor released. False for an
+    /// action of the other device.
     bool TakeActionPress(unsigned int player, unsigned int action);
     /// True while the action's key (player 0) or button (player n) is held.
     bool IsActionDown(unsigned int player, unsigned int action) const;
@@ -250,7 +252,13 @@ private:
     // The action's button number in the player's record; false when the player's device is not
     // the action's or its key is not watched.
     bool FindActionButton(unsigned int player, unsigned int action, unsigned int& button) const;
-    Input& TakenInputOf(unsigned int player);
+    // Each player's input as it was when last taken, and the buttons whose press an action took:
+    // until they are let go, their press and release belong to that reader alone.
+    struct TakenInput {
+        Input input;
+        std::bitset<_INPUT_BUTTONS_AMOUNT> claimed;
+    };
+    TakenInput& TakenInputOf(unsigned int player);
     void WatchBoundKeys();
     // True when a binding capture took the key press.
     bool CaptureKeyPress(const SDL_Keysym& keysym);
@@ -279,8 +287,8 @@ private:
     mutable std::vector<JoyControllerSlot> joyControllers;
     KeyInput keyInput;
     PointerInput pointerInput;
-    // Each player's input and the mouse as they were when last taken, by player number.
-    std::vector<Input> takenInputs;
+    // By player number.
+    std::vector<TakenInput> takenInputs;
     PointerInput takenPointer;
     e_InputDevice lastUsedDevice = INPUT_DEVICE_NONE;
     int lastUsedJoyController = -1;

@@ -180,7 +180,7 @@ int Game::GetLastUsedJoyController() const {
     return lastUsedJoyController;
 }
 
-Input& Game::TakenInputOf(unsigned int player) {
+Game::TakenInput& Game::TakenInputOf(unsigned int player) {
     if (takenInputs.size() <= player) {
         takenInputs.resize(player + 1);
     }
@@ -188,9 +188,17 @@ Input& Game::TakenInputOf(unsigned int player) {
 }
 
 InputChange Game::TakeInput(unsigned int player) {
-    Input& taken = TakenInputOf(player);
-    InputChange change{GetInput(player), taken};
-    taken = change.current;
+    TakenInput& taken = TakenInputOf(player);
+    InputChange change{GetInput(player), taken.input};
+    taken.input = change.current;
+    for (unsigned int button = 0; button < _INPUT_BUTTONS_AMOUNT; ++button) {
+        if (taken.claimed[button]) {
+            // A key that paused the game must not go on to click what the pause opened.
+            taken.claimed[button] = change.current.buttons[button];
+            change.current.buttons[button] = false;
+            change.previous.buttons[button] = false;
+        }
+    }
     return change;
 }
 
@@ -217,9 +225,10 @@ bool Game::TakeActionPress(unsigned int player, unsigned int action) {
         return false;
     }
     const Input current = GetInput(player);
-    Input& taken = TakenInputOf(player);
-    const bool pressed = current.WentDown(taken, button);
-    taken.buttons[button] = current.buttons[button];
+    TakenInput& taken = TakenInputOf(player);
+    const bool pressed = !taken.claimed[button] && current.WentDown(taken.input, button);
+    taken.input.buttons[button] = current.buttons[button];
+    taken.claimed[button] = current.buttons[button] && (pressed || taken.claimed[button]);
     return pressed;
 }
 

@@ -132,7 +132,8 @@ TEST_F(GameInput, PlayerZeroIsTheKeyboard) {
 }
 
 // A press is an edge until one reader takes it; the next reader, and the same one in the next
-// step, see the key held but not pressed.
+// step, see no press. A press taken as an action's is the action's until it is let go: the
+// input taken whole shows neither its press nor its release.
 TEST_F(GameInput, APressIsTakenOnce) {
     TestGame game;
     game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
@@ -146,11 +147,12 @@ TEST_F(GameInput, APressIsTakenOnce) {
     const lumo::InputChange taken = game.TakeInput(0);
     EXPECT_FALSE(taken.current.WentDown(taken.previous, taken.current.cancelButton));
     EXPECT_TRUE(game.IsActionDown(0, pause));
-
-    // Taking the whole input takes the action's press too.
     PushSDLEvent(MakeKeyEvent(SDL_KEYUP, SDLK_ESCAPE));
     game.PollEvents();
-    game.TakeInput(0);
+    const lumo::InputChange released = game.TakeInput(0);
+    EXPECT_FALSE(released.previous.WentDown(released.current, released.current.cancelButton));
+
+    // Taking the whole input takes the action's press too.
     PushSDLEvent(MakeKeyEvent(SDL_KEYDOWN, SDLK_ESCAPE));
     game.PollEvents();
     const lumo::InputChange pressed = game.TakeInput(0);
