@@ -69,11 +69,6 @@ enum e_PendraSound : int {
     SOUND_MENU_PRESS = 5,
 };
 
-// The volume in percent from "audio_volume": 80 when absent, the nearer of 0 and 100 (with a
-// message) for a number outside, the floor of a fraction, 80 with a message for text that is no
-// number. Like the selected controller, the key is only read, never written.
-int ReadAudioVolume(const lumo::Properties& configuration);
-
 // The player number (Game::GetInput) of the controller configured for player 0 when it names a
 // controller slot, otherwise 0: the keyboard alone.
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers);
@@ -127,12 +122,17 @@ public:
     // (GetMenuPlayer) when there is one.
     lumo::Input GetPlayer0Input() const;
     // The player number of the controller that drives the menus beside the keyboard, 0 for none:
-    // the one "input_player0_selectedcontroller" names while that slot exists; when that is the
-    // keyboard, the controller last used in a menu during this run.
+    // the selected controller while that slot exists; when the keyboard is selected, the
+    // controller last used in a menu during this run.
     unsigned int GetMenuPlayer() const;
     // True once per press of the pause key or of any controller's pause button; every such press
     // of this step is taken.
     bool TakePausePress();
+    // What drives the menus beside the keyboard, as "input_player0_selectedcontroller" holds it:
+    // 0 for the keyboard alone, n for controller slot n − 1. Read once at start.
+    int GetSelectedController() const;
+    // Changes and saves the selected controller.
+    void SetSelectedController(int selected);
 
     // Plays the effect once, unless muted or without a sound device.
     void PlaySound(e_PendraSound sound);
@@ -163,6 +163,7 @@ private:
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
     std::optional<e_PendraTransition> pendingTransition;
+    int selectedController = 0;
     unsigned int roundsWon = 0;
     unsigned int roundsLost = 0;
 };

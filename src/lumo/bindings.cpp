@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cassert>
-#include <cstdio>
 
 namespace lumo {
 
@@ -37,24 +36,18 @@ int ParseButtonName(const std::string& name) {
     return SDL_GameControllerGetButtonFromString(name.c_str());
 }
 
-Bindings::Bindings(Properties* configuration) : configuration(configuration) {}
+Bindings::Bindings(Settings* settings) : settings(settings) {}
 
 unsigned int Bindings::Declare(const std::string& settingKey, e_BindingDevice device,
                                int defaultCode) {
-    Binding binding{settingKey, device, defaultCode, defaultCode};
-    if (configuration->Exists(settingKey)) {
-        const std::string& stored = configuration->Get(settingKey, "");
-        const int code = ParseName(device, stored);
-        if (IsValidCode(device, code)) {
-            binding.code = code;
-        } else {
-            printf("%s \"%s\" is no %s name, using %s\n", settingKey.c_str(), stored.c_str(),
-                   device == BINDING_KEY ? "key" : "controller button",
-                   (device == BINDING_KEY ? GetKeyName(defaultCode) : GetButtonName(defaultCode))
-                       .c_str());
-        }
-    }
-    bindings.push_back(binding);
+    const std::string defaultName =
+        device == BINDING_KEY ? GetKeyName(defaultCode) : GetButtonName(defaultCode);
+    settings->Declare(NameSetting(
+        settingKey, defaultName,
+        [device](const std::string& name) { return IsValidCode(device, ParseName(device, name)); },
+        device == BINDING_KEY ? "a key name" : "a controller button name"));
+    const int code = ParseName(device, settings->GetText(settingKey));
+    bindings.push_back(Binding{settingKey, device, defaultCode, code});
     return static_cast<unsigned int>(bindings.size() - 1);
 }
 
@@ -87,7 +80,7 @@ void Bindings::Bind(unsigned int action, int code) {
     }
     bound.code = code;
     Save(action);
-    configuration->SaveCurrentFile();
+    settings->SaveFile();
     changedSignal();
 }
 
@@ -101,13 +94,13 @@ void Bindings::ResetToDefaults() {
         }
     }
     if (changed) {
-        configuration->SaveCurrentFile();
+        settings->SaveFile();
         changedSignal();
     }
 }
 
 void Bindings::Save(unsigned int action) {
-    configuration->Set(bindings[action].settingKey, GetName(action));
+    settings->SetText(bindings[action].settingKey, GetName(action));
 }
 
 void Bindings::StartCapture(unsigned int action) {

@@ -6,7 +6,7 @@
 
 #include <boost/signals2/signal.hpp>
 
-#include "lumo/properties.h"
+#include "lumo/settings.h"
 
 namespace lumo {
 
@@ -49,16 +49,18 @@ enum e_CaptureResult : int {
 };
 
 /// Actions bound to keys and controller buttons, declared by the game with their defaults and
-/// saved by SDL's names as soon as they change. Two actions of one device never share a key or
-/// button: binding one to another's swaps the two.
+/// saved by SDL's names as soon as they change; each binding is a setting of the registry. Two
+/// actions of one device never share a key or button: binding one to another's swaps the two.
 class Bindings {
 public:
-    /// configuration: where the bindings are read and saved; not owned.
-    explicit Bindings(Properties* configuration);
+    /// settings: the registry the bindings are declared in, read from and saved through; not
+    /// owned.
+    explicit Bindings(Settings* settings);
 
-    /// Adds an action bound to what the configuration names under settingKey, or to defaultCode
-    /// when the key is absent or its name does not parse (then after one line). Actions are
-    /// numbered from 0 in declaration order.
+    /// Declares settingKey in the registry, a name of the device's with SDL's name of
+    /// defaultCode as its default, and adds an action bound to what it holds; a name that does
+    /// not parse keeps the default, after the registry's one line. Actions are numbered from 0
+    /// in declaration order.
     unsigned int Declare(const std::string& settingKey, e_BindingDevice device, int defaultCode);
     /// Number of declared actions.
     unsigned int GetCount() const;
@@ -99,7 +101,7 @@ private:
     void Save(unsigned int action);
     void EndCapture();
 
-    Properties* configuration;
+    Settings* settings;
     std::vector<Binding> bindings;
     int capturing = -1;  // the waiting action, -1 for none
 };

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "lumo/angles.h"
+#include "lumo/enginesettings.h"
 #include "lumo/game.h"
 #include "lumo/gui/gui.h"
 #include "lumo/resourcefolder.h"
@@ -19,6 +20,7 @@
 #include "minigame_skirmo/skirmohud.h"
 #include "minigame_skirmo/skirmoplayercharactercontroller.h"
 #include "pendragame.h"
+#include "pendrasettings.h"
 #include "world/components.h"
 #include "world/entity.h"
 #include "world/physicssystem.h"
@@ -106,6 +108,9 @@ SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
     CreateCharacters();
     ResetCharacters();
     hud = std::make_unique<SkirmoHud>(game, _HUD_FONT_ID);
+    // Both are read once a minigame; the Settings pages change them between minigames.
+    hintShown = game->GetSettings().GetOnOff(_SETTING_KEY_HINTS);
+    rumbles = game->GetSettings().GetOnOff(lumo::_SETTING_RUMBLE);
     UpdateHint();
 }
 
@@ -178,14 +183,14 @@ void SkirmoMinigame::CreateLight(const lumo::Vector2& position, float size,
 
 void SkirmoMinigame::CreateCharacters() {
     const lumo::Vector2 origin(0.0f, 0.0f);
-    characters.push_back(
-        std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_ATTACKER, lumo::ResourcePath(_PLAYER_SHEET), origin));
+    characters.push_back(std::make_unique<SkirmoCharacter>(
+        game, stage.get(), TEAM_ATTACKER, lumo::ResourcePath(_PLAYER_SHEET), origin));
     playerController =
         std::make_unique<SkirmoPlayerCharacterController>(game, characters.back().get());
     interactionHandler->AddCharacter(characters.back().get());
     for (int i = 0; i < _DEFENDER_COUNT; ++i) {
-        characters.push_back(std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_DEFENDER,
-                                                               lumo::ResourcePath(_ENEMY_SHEET), origin));
+        characters.push_back(std::make_unique<SkirmoCharacter>(
+            game, stage.get(), TEAM_DEFENDER, lumo::ResourcePath(_ENEMY_SHEET), origin));
         computerControllers.push_back(std::make_unique<SkirmoComputerCharacterController>(
             game, this, characters.back().get()));
         interactionHandler->AddCharacter(characters.back().get());
@@ -206,7 +211,7 @@ void SkirmoMinigame::OnCharacterMoveStarted(const SkirmoCharacter& character,
         game->PlaySound(SOUND_DASH);
     } else if (type == MOVE_HURT) {
         game->PlaySound(SOUND_HIT);
-        if (isAttacker && game->GetNumJoyControllers() > 0) {
+        if (isAttacker && rumbles && game->GetNumJoyControllers() > 0) {
             game->JoyRumble(0, _HURT_RUMBLE_STRENGTH, _HURT_RUMBLE_MS);
         }
     }

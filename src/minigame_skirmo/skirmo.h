@@ -84,7 +84,8 @@ public:
 
     // Owned by the minigame.
     SkirmoHud* GetHud();
-    // The hint with the keys shows until the player first walks or dashes.
+    // The hint with the keys shows until the player first walks or dashes; never with the
+    // setting "gameplay_keyhints" off.
     bool IsHintShown() const;
 
     // Owned by the minigame.
@@ -125,6 +126,8 @@ private:
     float arenaRadius = 16.0f;
     std::unique_ptr<SkirmoHud> hud;
     bool hintShown = true;
+    // Whether a hit on the attacker rumbles the controller.
+    bool rumbles = true;
 };
 
 // The hint line of the keys: "Arrows: move   S: dash   Esc: pause" with the keyboard's bindings,

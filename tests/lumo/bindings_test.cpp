@@ -34,7 +34,8 @@ protected:
     }
 
     lumo::Properties stored;
-    Bindings bindings{&stored};
+    lumo::Settings settings{&stored};
+    Bindings bindings{&settings};
     unsigned int dash = 0;
     unsigned int pause = 0;
     unsigned int padDash = 0;
@@ -84,7 +85,8 @@ TEST_F(BindingsTest, StoredNamesAreReadAndBadOnesFallBackWithOneLine) {
     for (const auto& c : cases) {
         lumo::Properties file;
         file.Set(c.key, std::string(c.value));
-        Bindings read(&file);
+        lumo::Settings registry(&file);
+        Bindings read(&registry);
         unsigned int action = 0;
         const std::string printed = PrintedBy([&] {
             read.Declare("input_key_dash", lumo::BINDING_KEY, SDLK_s);
@@ -105,8 +107,11 @@ TEST_F(BindingsTest, StoredNamesAreReadAndBadOnesFallBackWithOneLine) {
     }
     lumo::Properties file;
     file.Set("input_key_dash", std::string("Nokey"));
-    EXPECT_EQ("input_key_dash \"Nokey\" is no key name, using S\n",
-              PrintedBy([&] { Bindings(&file).Declare("input_key_dash", lumo::BINDING_KEY, SDLK_s); }));
+    lumo::Settings registry(&file);
+    EXPECT_EQ("input_key_dash must be a key name, not \"Nokey\": using S\n", PrintedBy([&] {
+                  Bindings(&registry).Declare("input_key_dash", lumo::BINDING_KEY, SDLK_s);
+              }));
+    EXPECT_TRUE(registry.IsDeclared("input_key_dash"));
 }
 
 TEST_F(BindingsTest, NothingIsWrittenUntilABindingChanges) {
