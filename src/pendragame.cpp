@@ -1,5 +1,6 @@
 #include "pendragame.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -45,6 +46,17 @@ const struct {
 };
 
 }  // namespace
+
+std::string DescribeBinding(const lumo::Bindings& bindings, unsigned int action) {
+    std::string name = bindings.GetName(action);
+    if (name == "Escape") {
+        return "Esc";
+    }
+    if (!name.empty()) {
+        name[0] = static_cast<char>(toupper(static_cast<unsigned char>(name[0])));
+    }
+    return name;
+}
 
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers) {
     if (configured <= 0 || static_cast<unsigned int>(configured) > numJoyControllers) {

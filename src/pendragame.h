@@ -61,6 +61,10 @@ enum e_PendraAction : unsigned int {
     ACTION_PAD_PAUSE = 7,
 };
 
+// How the game shows an action's key or button: SDL's name, with Escape as "Esc" and a button's
+// first letter upper case ("A", "Start").
+std::string DescribeBinding(const lumo::Bindings& bindings, unsigned int action);
+
 // The game's sound effects.
 enum e_PendraSound : int {
     SOUND_DASH = 0,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cctype>
 #include <string>
 #include <limits>
 
@@ -61,19 +60,6 @@ const std::array<float, 3> _LOST_BANNER_COLOR = {1.0f, 0.45f, 0.4f};
 // A short knock on the player's hands when the attacker is hit.
 const float _HURT_RUMBLE_STRENGTH = 0.6f;
 const unsigned int _HURT_RUMBLE_MS = 200;
-// How the hint names a key or button: SDL's name, with Escape as "Esc" and a button's first
-// letter upper case ("A", "Start").
-std::string HintName(const lumo::Bindings& bindings, unsigned int action) {
-    std::string name = bindings.GetName(action);
-    if (name == "Escape") {
-        return "Esc";
-    }
-    if (!name.empty()) {
-        name[0] = static_cast<char>(toupper(static_cast<unsigned char>(name[0])));
-    }
-    return name;
-}
-
 std::string WalkKeysHint(const lumo::Bindings& bindings) {
     const unsigned int order[] = {ACTION_WALK_UP, ACTION_WALK_LEFT, ACTION_WALK_DOWN,
                                   ACTION_WALK_RIGHT};
@@ -82,7 +68,7 @@ std::string WalkKeysHint(const lumo::Bindings& bindings) {
     bool onArrows = true;
     for (size_t i = 0; i < 4; ++i) {
         onArrows = onArrows && bindings.GetCode(order[i]) == arrows[i];
-        keys += (i == 0 ? "" : "/") + HintName(bindings, order[i]);
+        keys += (i == 0 ? "" : "/") + DescribeBinding(bindings, order[i]);
     }
     return onArrows ? "Arrows" : keys;
 }
@@ -91,11 +77,11 @@ std::string WalkKeysHint(const lumo::Bindings& bindings) {
 
 std::string GetSkirmoKeyHint(const lumo::Bindings& bindings, bool controller) {
     if (controller) {
-        return "Stick: move   " + HintName(bindings, ACTION_PAD_DASH) + ": dash   " +
-               HintName(bindings, ACTION_PAD_PAUSE) + ": pause";
+        return "Stick: move   " + DescribeBinding(bindings, ACTION_PAD_DASH) + ": dash   " +
+               DescribeBinding(bindings, ACTION_PAD_PAUSE) + ": pause";
     }
-    return WalkKeysHint(bindings) + ": move   " + HintName(bindings, ACTION_DASH) + ": dash   " +
-           HintName(bindings, ACTION_PAUSE) + ": pause";
+    return WalkKeysHint(bindings) + ": move   " + DescribeBinding(bindings, ACTION_DASH) +
+           ": dash   " + DescribeBinding(bindings, ACTION_PAUSE) + ": pause";
 }
 
 SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {

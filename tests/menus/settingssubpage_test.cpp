@@ -111,7 +111,7 @@ TEST_F(SettingsSubPageTest, RowsChangeTheirSettingAndSaveItAtOnce) {
         {1, 3, SDLK_RETURN, "Arena", "Pixel-perfect", "\"graphics_pixelperfect\" \"1\"\n"},
         {2, 0, SDLK_RIGHT, "Volume", "90%", "\"audio_volume\" \"90\"\n"},
         {2, 0, SDLK_LEFT, "Volume", "70%", "\"audio_volume\" \"70\"\n"},
-        {3, 1, SDLK_LEFT, "Rumble", "Off", "\"input_player0_rumble\" \"0\"\n"},
+        {3, 9, SDLK_LEFT, "Rumble", "Off", "\"input_player0_rumble\" \"0\"\n"},
         {4, 0, SDLK_RETURN, "Pause when unfocused", "Off",
          "\"gameplay_pausewhenunfocused\" \"0\"\n"},
         {4, 1, SDLK_LEFT, "Key hints", "Off", "\"gameplay_keyhints\" \"0\"\n"},
@@ -179,6 +179,9 @@ TEST_F(SettingsSubPageTest, MenusRowOffersTheKeyboardAndEachController) {
     ASSERT_GE(deviceIndex, 0) << SDL_GetError();
     game.PollEvents();
     OpenSubPage(game, 3);
+    for (int bindingRow = 0; bindingRow < 8; ++bindingRow) {
+        game.TapKey(SDLK_DOWN);
+    }
     EXPECT_EQ("Menus", FocussedRow(game)->GetLabel());
     EXPECT_EQ("Keyboard", FocussedRow(game)->GetValueText());
     game.TapKey(SDLK_RIGHT);
