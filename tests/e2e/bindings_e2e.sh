@@ -1,6 +1,7 @@
-# A dash key rebound in the settings file dashes in the arena, and the old one no longer does.
-# The hint with the keys shows until the player first walks or dashes, so it tells whether a key
-# dashed: s leaves it, d takes it away.
+# The dash key rebound on Settings > Controls with real key presses is in the settings file at
+# once, dashes in the arena, and the old one no longer does. The hint with the keys shows until
+# the player first walks or dashes, so it tells whether a key dashed: s leaves it, d takes it
+# away.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -31,10 +32,13 @@ wait_for_frames() {
     done
 }
 
-printf '"input_key_dash" "D"\n' >"$WORK/pendra.config"
 start_pendra
 wait_for_window
-send_keys "$WINDOW" Return
+# "Settings", then "Controls" (below "Testing 1 2 3", "Display", "Sound"), then "Dash".
+send_keys "$WINDOW" Down Return Down Down Down Return Return d
+wait_for_line_in_file "$WORK/pendra.config" 10 '"input_key_dash" "D"'
+# Back to the Settings page, back to the main menu, and "Start skirmo minigame".
+send_keys "$WINDOW" Escape Escape Return
 wait_for_frames 3
 window_shot "$WORK/start.png"
 shown="$(hint_pixels "$WORK/start.png")"
