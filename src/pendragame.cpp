@@ -12,6 +12,7 @@
 #include "menus/pagefactory.h"
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
+#include "pendrapicture.h"
 #include "pendrasettings.h"
 
 const char* const _PENDRA_CONFIG_FILE = "pendra.config";
@@ -42,7 +43,7 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     : lumo::Game(configPath, "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms,
                  saveConfiguration) {
     SetWindowIcon(lumo::ResourcePath("icons/pendra_64.png"));
-    SetInternalResolution(320, 180);
+    SetInternalResolution(_PENDRA_PICTURE_WIDTH, _PENDRA_PICTURE_HEIGHT);
     CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);
     CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
     CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
@@ -222,6 +223,13 @@ void PendraGame::OnStepGraphicsTime() {
 void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
     if (currentState == STATE_SKIRMO) {
         skirmo->OnWindowResized(width, height);
+    }
+}
+
+void PendraGame::OnFocusLost() {
+    if (currentState == STATE_SKIRMO && !skirmo->IsPaused() &&
+        GetSettings().GetOnOff(_SETTING_PAUSE_WHEN_UNFOCUSED)) {
+        skirmo->Pause();
     }
 }
 

@@ -178,6 +178,58 @@ TEST(PendraGame, MinigameStepsBeforeTheGuiTakesTheInput) {
     EXPECT_EQ(lumo::gui::BUTTON_PRESSED, FocussedButtonState(game));
 }
 
+// The window losing the focus while the minigame runs pauses it as Escape does, with the same
+// lines, unless the setting is off; on a menu or paused it changes nothing.
+TEST(PendraGame, FocusLossPausesTheMinigameAsEscapeDoes) {
+    std::string escapeLines;
+    {
+        PendraTestGame game;
+        game.TapKey(SDLK_RETURN);
+        game.PressKey(SDLK_ESCAPE);
+        escapeLines = PrintedBy([&] { game.OnStepPhysicsTime(); });
+    }
+    ASSERT_NE("", escapeLines);
+    const struct {
+        const char* config;
+        bool startArena;
+        bool pausedBefore;
+        bool paused;
+    } cases[] = {
+        {"", true, false, true},
+        {"\"gameplay_pausewhenunfocused\" \"1\"\n", true, false, true},
+        {"\"gameplay_pausewhenunfocused\" \"0\"\n", true, false, false},
+        {"", true, true, true},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.config) + (c.startArena ? " arena" : " menu") +
+                     (c.pausedBefore ? " paused" : ""));
+        PendraTestGame game(c.config);
+        if (c.startArena) {
+            game.TapKey(SDLK_RETURN);
+        }
+        if (c.pausedBefore) {
+            game.TapKey(SDLK_ESCAPE);
+        }
+        const auto pageBefore = game.GetGui()->GetActivePage();
+        SDL_Event focusLost;
+        SDL_zero(focusLost);
+        focusLost.type = SDL_WINDOWEVENT;
+        focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        PushSDLEvent(focusLost);
+        const std::string printed = PrintedBy([&] { game.PollEvents(); });
+        EXPECT_EQ(c.paused, game.GetSkirmo() != nullptr && game.GetSkirmo()->IsPaused());
+        if (c.paused && !c.pausedBefore) {
+            EXPECT_EQ(escapeLines, printed);
+            EXPECT_NE(nullptr, std::dynamic_pointer_cast<SkirmoIngameMenuPage>(
+                                   game.GetGui()->GetActivePage()));
+        } else {
+            EXPECT_EQ("", printed);
+            EXPECT_EQ(pageBefore, game.GetGui()->GetActivePage());
+        }
+    }
+}
+
 TEST(PendraGame, GuiIsDrawnOverTheMinigame) {
     PendraTestGame game;
     game.TapKey(SDLK_RETURN);

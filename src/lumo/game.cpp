@@ -4,12 +4,15 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
+#include "lumo/controllermappings.h"
 #include "lumo/enginesettings.h"
 #include "lumo/fatalerror.h"
 #include "lumo/mainloop.h"
 #include "lumo/resourcefile.h"
+#include "lumo/resourcefolder.h"
 
 namespace lumo {
 
@@ -34,6 +37,7 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
     StartSDL(windowTitle, width, height, vsync && settings->GetOnOff(_SETTING_VSYNC));
     ApplyConfiguredDisplayMode(width, height);
     srand(SDL_GetTicks());
+    LoadControllerMappingsFiles(configPath);
     OpenJoyControllers();
 }
 
@@ -62,6 +66,16 @@ void Game::ReadWindowSize(const std::string& configPath, int& width, int& height
            settings->GetStoredText(_SETTING_WINDOW_WIDTH).c_str(),
            settings->GetStoredText(_SETTING_WINDOW_HEIGHT).c_str(), configPath.c_str(), width,
            height);
+}
+
+// The game's own file first, so that the player's, loaded after it, wins for a controller both
+// name. The player's is the one beside the settings file.
+void Game::LoadControllerMappingsFiles(const std::string& configPath) const {
+    LoadControllerMappings(ResourcePath(_CONTROLLER_MAPPINGS_FILE));
+    if (!configPath.empty()) {
+        const std::filesystem::path folder = std::filesystem::path(configPath).parent_path();
+        LoadControllerMappings((folder / _CONTROLLER_MAPPINGS_FILE).string());
+    }
 }
 
 void Game::StartSDL(const std::string& windowTitle, int width, int height, bool vsync) {
@@ -169,6 +183,8 @@ bool Game::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 WindowResizedCallback(static_cast<unsigned int>(event.window.data1),
                                       static_cast<unsigned int>(event.window.data2));
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                OnFocusLost();
             }
             return false;
         default:

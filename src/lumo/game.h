@@ -33,7 +33,9 @@ bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
 class Game {
 public:
     /// Loads the configuration from configPath, declares the engine's settings
-    /// (DeclareEngineSettings), opens the window and the controllers. The renderer waits for the
+    /// (DeclareEngineSettings), opens the window, loads the controller mappings files
+    /// (gamecontrollerdb.txt) of the resource folder and of configPath's folder, and opens the
+    /// controllers. The renderer waits for the
     /// display when vsync and the setting graphics_vsync are both on. An SDL start-up failure
     /// ends the process with status 1 after its message. Without
     /// saveConfiguration the file at configPath is only read, never written. An empty configPath
@@ -53,6 +55,8 @@ public:
     virtual void OnStepGraphicsTime() {}
     /// Context pixels; the viewport is already updated when it is called.
     virtual void OnWindowResized(unsigned int /*width*/, unsigned int /*height*/) {}
+    /// The window lost the keyboard focus to another window; called from PollEvents.
+    virtual void OnFocusLost() {}
 
     /// The main loop; returns after the frame in which a quit was seen.
     void Run();
@@ -108,7 +112,7 @@ public:
     /// The id must be present; the font stays owned by the game object.
     TTF_Font* GetFont(int id) const;
 
-    /// Internal pixels; both must be above 0.
+    /// Internal pixels; both must be above 0. The window cannot be made smaller from then on.
     void SetInternalResolution(unsigned int width, unsigned int height);
     /// Borderless fullscreen on the display; saved in the configuration.
     void SetFullscreen(unsigned int display);
@@ -196,6 +200,7 @@ public:
 
 private:
     void ReadWindowSize(const std::string& configPath, int& width, int& height) const;
+    void LoadControllerMappingsFiles(const std::string& configPath) const;
     void StartSDL(const std::string& windowTitle, int width, int height, bool vsync);
     void ApplyConfiguredDisplayMode(unsigned int width, unsigned int height);
     void RunDuePhysicsSteps(uint32_t now_ms);
