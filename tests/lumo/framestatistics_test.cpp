@@ -38,12 +38,8 @@ TEST(FrameStatistics, MeanAndNearestRank95thPercentile) {
         {"one frame", {7.5}, 3.0, 7.5, 7.5, 3.0},
         {"twenty frames: the 19th", OneTo(20), 40.0, 10.5, 19.0, 2.0},
         {"a hundred frames: the 95th", OneTo(100), 50.0, 50.5, 95.0, 0.5},
-        {"one slow frame in ten is the 95th percentile",
-         {1, 1, 1, 1, 1, 1, 1, 1, 1, 30},
-         0.0,
-         3.9,
-         30.0,
-         0.0},
+        {"one slow frame in ten is the 95th percentile", {1, 1, 1, 1, 1, 1, 1, 1, 1, 30}, 0.0,
+         3.9, 30.0, 0.0},
         {"one slow frame in twenty-one is not", TwentyFastOneSlow(), 0.0, 70.0 / 21.0, 2.0, 0.0},
     };
     for (const Case& c : cases) {

@@ -20,11 +20,9 @@ TEST(ResourceFolder, PlacesInTheOrderTheyAreTried) {
         Folders expected;
     };
     const Case cases[] = {
-        {"",
-         "/opt/pendra/bin/",
+        {"", "/opt/pendra/bin/",
          {"res", "/opt/pendra/bin/res", "/opt/pendra/res", "/opt/pendra/share/pendra/res"}},
-        {"",
-         "/work/repo/build/",
+        {"", "/work/repo/build/",
          {"res", "/work/repo/build/res", "/work/repo/res", "/work/repo/share/pendra/res"}},
         // SDL does not always know the program's folder.
         {"", "", {"res"}},
@@ -32,8 +30,7 @@ TEST(ResourceFolder, PlacesInTheOrderTheyAreTried) {
         {"/data/pendra", "/usr/bin/", {"/data/pendra"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.expected,
-                  lumo::ListResourceFolders(c.explicitFolder, c.programFolder, "pendra"))
+        EXPECT_EQ(c.expected, lumo::ListResourceFolders(c.explicitFolder, c.programFolder, "pendra"))
             << c.explicitFolder << " " << c.programFolder;
     }
 }
