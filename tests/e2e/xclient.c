@@ -4,7 +4,9 @@
  *                                 (WM_DELETE_WINDOW);
  *   xclient ping WINDOW SECONDS   sends the window a _NET_WM_PING and waits for the answer. The
  *                                 program answers while it reads its X events, so every event
- *                                 sent to it before (a key press) has reached it then.
+ *                                 sent to it before (a key press) has reached it then;
+ *   xclient focusaway SECONDS     opens a small window of its own, gives it the input focus, as
+ *                                 a click into another program would, and keeps it for SECONDS.
  * Exit status: 0 done, 1 failure or no answer in time, 3 the window is gone. */
 #include <X11/Xlib.h>
 #include <stdio.h>
@@ -88,10 +90,27 @@ static int Ping(Display* display, Window window, double seconds) {
     return 3;
 }
 
+static int FocusAway(Display* display, double seconds) {
+    const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 32, 32, 0,
+                                             0, 0);
+    XSelectInput(display, other, StructureNotifyMask);
+    XMapWindow(display, other);
+    XEvent event;
+    do {
+        XNextEvent(display, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
+    usleep((useconds_t)(seconds * 1e6));
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "ping") != 0) ||
-        (strcmp(argv[1], "ping") == 0 && argc != 4)) {
-        fprintf(stderr, "usage: %s close WINDOW | ping WINDOW SECONDS\n", argv[0]);
+    const int focusAway = argc == 3 && strcmp(argv[1], "focusaway") == 0;
+    if (!focusAway && (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "ping") != 0) ||
+                       (strcmp(argv[1], "ping") == 0 && argc != 4))) {
+        fprintf(stderr, "usage: %s close WINDOW | ping WINDOW SECONDS | focusaway SECONDS\n",
+                argv[0]);
         return 1;
     }
     Display* display = XOpenDisplay(NULL);
@@ -102,7 +121,9 @@ int main(int argc, char** argv) {
     XSetErrorHandler(OnXError);
     const Window window = (Window)strtoul(argv[2], NULL, 0);
     int status;
-    if (strcmp(argv[1], "close") == 0) {
+    if (focusAway) {
+        status = FocusAway(display, atof(argv[2]));
+    } else if (strcmp(argv[1], "close") == 0) {
         SendProtocolMessage(display, window, XInternAtom(display, "WM_DELETE_WINDOW", False), 0);
         XSync(display, False);
         status = windowGone ? 3 : 0;
