@@ -61,7 +61,8 @@ const float _HURT_RUMBLE_STRENGTH = 0.6f;
 const unsigned int _HURT_RUMBLE_MS = 200;
 }  // namespace
 
-SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
+SkirmoMinigame::SkirmoMinigame(PendraGame* game)
+    : game(game), difficulty(ReadDifficulty(*game->GetConfiguration_const())) {
     CreateSystems();
     CreateCamera();
     CreateFloor();
@@ -151,8 +152,13 @@ void SkirmoMinigame::CreateCharacters() {
     for (int i = 0; i < _DEFENDER_COUNT; ++i) {
         characters.push_back(std::make_unique<SkirmoCharacter>(game, stage.get(), TEAM_DEFENDER,
                                                                lumo::ResourcePath(_ENEMY_SHEET), origin));
-        computerControllers.push_back(std::make_unique<SkirmoComputerCharacterController>(
-            game, this, characters.back().get()));
+        SkirmoCharacter* defender = characters.back().get();
+        const SkirmoDefenderTuning& tuning = GetDefenderTuning();
+        defender->SetWalkSpeed(tuning.walkSpeed);
+        defender->SetDashPeakSpeed(tuning.dashPeakSpeed);
+        defender->SetDashCooldown_ms(tuning.dashCooldown_ms);
+        computerControllers.push_back(
+            std::make_unique<SkirmoComputerCharacterController>(game, this, defender));
         interactionHandler->AddCharacter(characters.back().get());
     }
     for (auto& character : characters) {
@@ -235,11 +241,23 @@ bool SkirmoMinigame::IsHintShown() const {
 
 void SkirmoMinigame::StepActors() {
     playerController->StepPhysicsTime();
-    for (auto& controller : computerControllers) {
-        controller->StepPhysicsTime();
-    }
+    StepDefenderControllers();
     for (auto& character : characters) {
         character->StepPhysicsTime();
+    }
+}
+
+// Waiting defenders stand still whatever their controllers would want.
+void SkirmoMinigame::StepDefenderControllers() {
+    if (defenderWait_ms == 0) {
+        for (auto& controller : computerControllers) {
+            controller->StepPhysicsTime();
+        }
+        return;
+    }
+    defenderWait_ms -= std::min(defenderWait_ms, game->GetPhysicsTimeStep_ms());
+    for (SkirmoCharacter* defender : GetCharacters(TEAM_DEFENDER)) {
+        defender->SetInputDirection(lumo::Vector2(0.0f, 0.0f));
     }
 }
 
@@ -260,6 +278,7 @@ void SkirmoMinigame::StepGraphicsTime() {
     }
     stage->StepGraphicsTime();
     hud->SetTally(game->GetRoundsWon(), game->GetRoundsLost());
+    hud->SetLevel(GetDifficultyLabel(difficulty));
     hud->Draw();
 }
 
@@ -363,10 +382,19 @@ void SkirmoMinigame::ResetCharacters() {
         position->position = lumo::Vector2(_DEFENDER_START_RADIUS, 0.0f)
                                  .GetRotated(lumo::Random(0.0f, lumo::_TWO_PI));
     }
+    defenderWait_ms = GetDefenderTuning().startDelay_ms;
 }
 
 void SkirmoMinigame::StopSkirmo() {
     stopSignal();
+}
+
+e_SkirmoDifficulty SkirmoMinigame::GetDifficulty() const {
+    return difficulty;
+}
+
+const SkirmoDefenderTuning& SkirmoMinigame::GetDefenderTuning() const {
+    return ::GetDefenderTuning(difficulty);
 }
 
 Stage* SkirmoMinigame::GetStage() {

@@ -10,6 +10,7 @@
 #include "lumo/input.h"
 #include "lumo/vector2.h"
 #include "minigame_skirmo/skirmocharacter.h"
+#include "minigame_skirmo/skirmodifficulty.h"
 
 namespace lumo {
 class Game;
@@ -75,7 +76,8 @@ public:
     // Drag and gravity on every moving entity.
     void ApplyPhysicsToActors();
     // Puts the attackers on a circle near the arena's edge, on the side they came from, and the
-    // defenders on a circle around the centre. Draws from the standard random generator.
+    // defenders on a circle around the centre, where they wait the level's start delay. Draws
+    // from the standard random generator.
     void ResetCharacters();
 
     // Raises stopSignal.
@@ -85,6 +87,10 @@ public:
     SkirmoHud* GetHud();
     // The hint with the keys shows until the player first walks or dashes.
     bool IsHintShown() const;
+
+    // The defenders' level, read from "gameplay_difficulty" when the minigame starts.
+    e_SkirmoDifficulty GetDifficulty() const;
+    const SkirmoDefenderTuning& GetDefenderTuning() const;
 
     // Owned by the minigame.
     Stage* GetStage();
@@ -103,6 +109,7 @@ private:
     void CreateLight(const lumo::Vector2& position, float size, const std::array<float, 3>& color);
     void CreateCharacters();
     void StepActors();
+    void StepDefenderControllers();
     void EndRound(e_SkirmoRoundOutcome outcome);
     void OnCharacterMoveStarted(const SkirmoCharacter& character, e_SkirmoMoveType type);
     void UpdateHint();
@@ -124,6 +131,9 @@ private:
     PositionComponent* cameraPosition = nullptr;
     // Metres.
     float arenaRadius = 16.0f;
+    e_SkirmoDifficulty difficulty;
+    // Play time the defenders still stand still after the last placement, ms.
+    unsigned int defenderWait_ms = 0;
     std::unique_ptr<SkirmoHud> hud;
     bool hintShown = true;
 };

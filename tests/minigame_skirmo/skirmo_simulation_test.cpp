@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -167,4 +168,34 @@ TEST(SkirmoSimulation, NormalLevelRepeatsTheRecordedGameStepForStep) {
     const Trace still = RecordTrace(false);
     EXPECT_EQ(14842549217413914192ull, still.hash);
     EXPECT_EQ(std::vector<e_SkirmoRoundOutcome>(11, ROUND_LOST), still.rounds);
+}
+
+namespace {
+
+// Play time until the first round ends for a player who never touches a key, up to limit_ms;
+// limit_ms when none ends.
+unsigned int FirstRoundEndOfAStillPlayer(unsigned int seed, const char* level,
+                                         unsigned int limit_ms) {
+    SkirmoArena arena(seed, std::string("\"gameplay_difficulty\" \"") + level + "\"\n");
+    unsigned int ended_ms = limit_ms;
+    arena.minigame->roundEndedSignal.connect([&](e_SkirmoRoundOutcome) {
+        ended_ms = std::min(ended_ms, arena.game.GetPhysicsTime_ms());
+    });
+    arena.game.onPhysicsStep = [&] { arena.minigame->StepPhysicsTime(); };
+    arena.game.RunUntilPhysicsTime(limit_ms);
+    return ended_ms;
+}
+
+}  // namespace
+
+// Calm defenders wait 2 s after each placement and then come slowly: a new player who has not
+// found the keys yet keeps their place for 5 s, where the default level knocks them out sooner.
+TEST(SkirmoSimulation, AtCalmAPlayerStandingStillKeepsTheirPlaceForFiveSeconds) {
+    const unsigned int limit_ms = 5000;
+    unsigned int knockedOutAtNormal = 0;
+    for (unsigned int seed = 1; seed <= 30; ++seed) {
+        EXPECT_EQ(limit_ms, FirstRoundEndOfAStillPlayer(seed, "calm", limit_ms)) << seed;
+        knockedOutAtNormal += FirstRoundEndOfAStillPlayer(seed, "normal", limit_ms) < limit_ms;
+    }
+    EXPECT_GT(knockedOutAtNormal, 20u);
 }
