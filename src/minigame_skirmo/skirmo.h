@@ -87,6 +87,8 @@ public:
     SkirmoHud* GetHud();
     // The hint with the keys shows until the player first walks or dashes.
     bool IsHintShown() const;
+    // Physics time the minigame has run unpaused, ms.
+    unsigned int GetPlayTime_ms() const;
 
     // The defenders' level, read from "gameplay_difficulty" when the minigame starts.
     e_SkirmoDifficulty GetDifficulty() const;
@@ -113,6 +115,9 @@ private:
     void EndRound(e_SkirmoRoundOutcome outcome);
     void OnCharacterMoveStarted(const SkirmoCharacter& character, e_SkirmoMoveType type);
     void UpdateHint();
+    void AddPlayerMarker();
+    void WatchFrameTime();
+    void DimForPause();
 
     PendraGame* game;
     std::unique_ptr<Stage> stage;
@@ -136,6 +141,13 @@ private:
     unsigned int defenderWait_ms = 0;
     std::unique_ptr<SkirmoHud> hud;
     bool hintShown = true;
+    // Running physics steps times the step, ms.
+    unsigned int playTime_ms = 0;
+    // Wall time of the frames while the smooth arena was watched, ms.
+    std::vector<double> frameTimes_ms;
+    // The performance counter at the previous frame in play; 0 after a pause or before a frame.
+    uint64_t lastFrameCounter = 0;
+    bool frameWatchDone = false;
 };
 
 // The internal picture height in pixels: the main viewport's height divided by the context
