@@ -199,3 +199,38 @@ TEST(SkirmoSimulation, AtCalmAPlayerStandingStillKeepsTheirPlaceForFiveSeconds) 
     }
     EXPECT_GT(knockedOutAtNormal, 20u);
 }
+
+namespace {
+
+// Dashes the defenders start against the scripted player in 20 s of play.
+unsigned int DefenderDashesAgainstTheScript(unsigned int seed, const char* level) {
+    SkirmoArena arena(seed, std::string("\"gameplay_difficulty\" \"") + level + "\"\n");
+    unsigned int dashes = 0;
+    for (SkirmoCharacter* defender : arena.defenders) {
+        defender->moveStartedSignal.connect(
+            [&](e_SkirmoMoveType type) { dashes += type == MOVE_DASH ? 1 : 0; });
+    }
+    unsigned int step = 0;
+    arena.game.onPhysicsStep = [&] {
+        for (const auto& [key, held] : ScriptedKeys(step++)) {
+            if (key != SDLK_ESCAPE) {
+                held ? arena.PressKey(key) : arena.ReleaseKey(key);
+            }
+        }
+        arena.minigame->StepPhysicsTime();
+    };
+    arena.game.RunUntilPhysicsTime(20000);
+    return dashes;
+}
+
+}  // namespace
+
+TEST(SkirmoSimulation, FierceDefendersDashMoreOftenThanNormalOnes) {
+    unsigned int normal = 0;
+    unsigned int fierce = 0;
+    for (unsigned int seed = 1; seed <= 5; ++seed) {
+        normal += DefenderDashesAgainstTheScript(seed, "normal");
+        fierce += DefenderDashesAgainstTheScript(seed, "fierce");
+    }
+    EXPECT_GT(fierce, normal + normal / 5) << "normal " << normal;
+}
