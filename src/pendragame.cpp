@@ -1,11 +1,9 @@
 #include "pendragame.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "lumo/enginesettings.h"
 #include "lumo/gui/gui.h"
 #include "lumo/gui/page.h"
 #include "lumo/resourcefolder.h"
@@ -15,6 +13,7 @@
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmorecords.h"
+#include "pendrasettings.h"
 
 const char* const _PENDRA_CONFIG_FILE = "pendra.config";
 const char* const _PENDRA_RECORDS_FILE = "pendra.records";
@@ -22,9 +21,6 @@ const char* const _PENDRA_RESOURCE_PROBE = "fonts/unifont.ttf";
 
 namespace {
 
-const char* const _SELECTED_CONTROLLER_KEY = "input_player0_selectedcontroller";
-const char* const _AUDIO_VOLUME_KEY = "audio_volume";
-const int _DEFAULT_AUDIO_VOLUME = 80;
 const unsigned int _MENU_PLAYER = 0;
 
 // Resource paths of the sounds, by e_PendraSound.
@@ -34,24 +30,6 @@ const char* const _SOUND_FILES[] = {
 };
 
 }  // namespace
-
-int ReadAudioVolume(const lumo::Properties& configuration) {
-    const std::string text = configuration.Get(_AUDIO_VOLUME_KEY, "");
-    int volume = _DEFAULT_AUDIO_VOLUME;
-    if (!text.empty()) {
-        char* end = nullptr;
-        const double value = strtod(text.c_str(), &end);
-        if (end == text.c_str() || *end != '\0' || std::isnan(value)) {
-            printf("audio_volume \"%s\" is not a number, using %i\n", text.c_str(), volume);
-        } else {
-            volume = static_cast<int>(std::clamp(std::floor(value), 0.0, 100.0));
-            if (value < 0.0 || value > 100.0) {
-                printf("audio_volume %s is outside 0 to 100, using %i\n", text.c_str(), volume);
-            }
-        }
-    }
-    return volume;
-}
 
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers) {
     if (configured <= 0 || static_cast<unsigned int>(configured) > numJoyControllers) {
@@ -71,9 +49,11 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
     CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);
     CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
     CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
+    DeclarePendraSettings(GetSettings());
     GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
+    selectedController = GetSettings().GetNumber(lumo::_SETTING_SELECTED_CONTROLLER);
     audio = std::make_unique<lumo::Audio>();
-    audio->SetVolume(ReadAudioVolume(*GetConfiguration_const()));
+    audio->SetVolume(GetSettings().GetNumber(lumo::_SETTING_AUDIO_VOLUME));
     LoadSounds();
     pageFactory = std::make_unique<PendraPageFactory>(this);
     gui = std::make_unique<lumo::gui::Gui>(this, pageFactory.get(), MakeMenuStyle());
@@ -237,13 +217,23 @@ void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
 }
 
 lumo::Input PendraGame::GetPlayer0Input() const {
-    const unsigned int selected = GetSelectedControllerPlayer(
-        GetConfiguration_const()->GetInt(_SELECTED_CONTROLLER_KEY, 0), GetNumJoyControllers());
+    const unsigned int selected =
+        GetSelectedControllerPlayer(selectedController, GetNumJoyControllers());
     lumo::Input input = GetInput(selected);
     if (selected != 0) {
         input.CombineWith(GetInput(0));
     }
     return input;
+}
+
+int PendraGame::GetSelectedController() const {
+    return selectedController;
+}
+
+void PendraGame::SetSelectedController(int selected) {
+    GetSettings().SetNumber(lumo::_SETTING_SELECTED_CONTROLLER, selected);
+    GetSettings().SaveFile();
+    selectedController = GetSettings().GetNumber(lumo::_SETTING_SELECTED_CONTROLLER);
 }
 
 void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {

@@ -57,11 +57,6 @@ enum e_PendraSound : int {
     SOUND_MENU_PRESS = 5,
 };
 
-// The volume in percent from "audio_volume": 80 when absent, the nearer of 0 and 100 (with a
-// message) for a number outside, the floor of a fraction, 80 with a message for text that is no
-// number. Like the selected controller, the key is only read, never written.
-int ReadAudioVolume(const lumo::Properties& configuration);
-
 // The player number (Game::GetInput) of the controller configured for player 0 when it names a
 // controller slot, otherwise 0: the keyboard alone.
 unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyControllers);
@@ -119,9 +114,14 @@ public:
     unsigned int GetRoundsWon() const;
     unsigned int GetRoundsLost() const;
 
-    // Player 0's input for the menus: the keyboard, merged with the controller that
-    // "input_player0_selectedcontroller" names while that controller slot exists.
+    // Player 0's input for the menus: the keyboard, merged with the selected controller while
+    // that controller slot exists.
     lumo::Input GetPlayer0Input() const;
+    // What drives the menus beside the keyboard, as "input_player0_selectedcontroller" holds it:
+    // 0 for the keyboard alone, n for controller slot n − 1. Read once at start.
+    int GetSelectedController() const;
+    // Changes and saves the selected controller.
+    void SetSelectedController(int selected);
 
     // Plays the effect once, unless muted or without a sound device.
     void PlaySound(e_PendraSound sound);
@@ -149,6 +149,7 @@ private:
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
     std::optional<e_PendraTransition> pendingTransition;
+    int selectedController = 0;
     unsigned int roundsWon = 0;
     unsigned int roundsLost = 0;
     std::unique_ptr<SkirmoRecords> records;

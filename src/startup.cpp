@@ -4,11 +4,10 @@
 
 #include <cstdio>
 
+#include "lumo/enginesettings.h"
 #include "pendragame.h"
 
 namespace {
-
-const char* const _PIXELPERFECT_KEY = "graphics_pixelperfect";
 
 void ApplyWindowOptions(PendraGame& game, const CommandLine& commandLine) {
     if (commandLine.width) {
@@ -35,8 +34,8 @@ void ApplyCommandLineToGame(PendraGame& game, const CommandLine& commandLine) {
     ApplyWindowOptions(game, commandLine);
     if (commandLine.pixelPerfect) {
         // The arena reads the key when it starts, so the main menu's first game already uses it.
-        game.GetConfiguration()->Set(_PIXELPERFECT_KEY, std::string("1"));
-        game.GetConfiguration()->SaveCurrentFile();
+        game.GetSettings().SetOnOff(lumo::_SETTING_PIXELPERFECT, true);
+        game.GetSettings().SaveFile();
     }
     if (commandLine.mute) {
         game.GetAudio()->SetMuted(true);

@@ -156,9 +156,8 @@ TEST(PendraGame, TransitionsApplyAtTheEndOfTheStepFirstRequestWins) {
     EXPECT_EQ(STATE_MAINMENU, game.GetCurrentState());
 
     const auto settings = game.GetGui()->GetActivePage();
-    for (e_PendraTransition unfitting :
-         {TRANSITION_START_SKIRMO, TRANSITION_OPEN_SETTINGS, TRANSITION_RESUME,
-          TRANSITION_EXIT_TO_MAIN_MENU}) {
+    for (e_PendraTransition unfitting : {TRANSITION_START_SKIRMO, TRANSITION_OPEN_SETTINGS,
+                                         TRANSITION_RESUME, TRANSITION_EXIT_TO_MAIN_MENU}) {
         game.RequestTransition(unfitting);
         game.OnStepPhysicsTime();
         EXPECT_EQ(settings, game.GetGui()->GetActivePage()) << unfitting;
@@ -301,32 +300,6 @@ TEST(PendraGame, RoundEndingsAreCountedAndPrinted) {
     }
     EXPECT_EQ(1u, game.GetRoundsWon());
     EXPECT_EQ(2u, game.GetRoundsLost());
-}
-
-}  // namespace
-
-namespace {
-
-TEST(PendraGame, AudioVolumeIsReadAndClamped) {
-    const struct {
-        const char* stored;  // null: no such key
-        int volume;
-        bool message;
-    } cases[] = {
-        {nullptr, 80, false}, {"35", 35, false},  {"0", 0, false},     {"150", 100, true},
-        {"-3", 0, true},      {"loud", 80, true}, {"80.5", 80, false}, {"nan", 80, true},
-    };
-    for (const auto& c : cases) {
-        lumo::Properties configuration;
-        if (c.stored != nullptr) {
-            configuration.Set("audio_volume", std::string(c.stored));
-        }
-        int volume = -1;
-        const std::string printed = PrintedBy([&] { volume = ReadAudioVolume(configuration); });
-        const std::string name = c.stored == nullptr ? "absent" : c.stored;
-        EXPECT_EQ(c.volume, volume) << name;
-        EXPECT_EQ(c.message, !printed.empty()) << name << ": " << printed;
-    }
 }
 
 }  // namespace

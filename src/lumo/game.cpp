@@ -6,23 +6,18 @@
 #include <cstdlib>
 #include <utility>
 
+#include "lumo/enginesettings.h"
 #include "lumo/fatalerror.h"
 #include "lumo/mainloop.h"
 #include "lumo/resourcefile.h"
 
 namespace lumo {
 
-namespace {
-
-const int _DEFAULT_WINDOW_WIDTH = 640;
-const int _DEFAULT_WINDOW_HEIGHT = 360;
-
-}  // namespace
-
 Game::Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
            unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
            bool saveConfiguration)
     : configuration(std::make_unique<Properties>()),
+      settings(std::make_unique<Settings>(configuration.get())),
       graphicsTimeStep_ms(graphicsTimeStep_ms),
       physicsTimeStep_ms(physicsTimeStep_ms) {
     assert(physicsTimeStep_ms > 0);
@@ -32,15 +27,11 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
     if (!saveConfiguration) {
         configuration->KeepCurrentFileUnchanged();
     }
-    int width = configuration->GetInt("graphics_resolution_custom_width", _DEFAULT_WINDOW_WIDTH);
-    int height = configuration->GetInt("graphics_resolution_custom_height", _DEFAULT_WINDOW_HEIGHT);
-    if (!IsUsableWindowSize(width, height)) {
-        printf("window size %i x %i in %s is not usable, using %i x %i\n", width, height,
-               configPath.c_str(), _DEFAULT_WINDOW_WIDTH, _DEFAULT_WINDOW_HEIGHT);
-        width = _DEFAULT_WINDOW_WIDTH;
-        height = _DEFAULT_WINDOW_HEIGHT;
-    }
-    StartSDL(windowTitle, width, height, vsync);
+    DeclareEngineSettings(*settings);
+    int width = 0;
+    int height = 0;
+    ReadWindowSize(configPath, width, height);
+    StartSDL(windowTitle, width, height, vsync && settings->GetOnOff(_SETTING_VSYNC));
     ApplyConfiguredDisplayMode(width, height);
     srand(SDL_GetTicks());
     OpenJoyControllers();
@@ -52,8 +43,25 @@ Game::~Game() {
         fonts.clear();
     }
     joyControllers.clear();
+    settings.reset();
     configuration.reset();
     ExitSDL(sdlContext);
+}
+
+// The two sides are taken together: when either is refused, the window opens at the default
+// size as a whole.
+void Game::ReadWindowSize(const std::string& configPath, int& width, int& height) const {
+    const bool widthRead = settings->ReadNumber(_SETTING_WINDOW_WIDTH, width);
+    const bool heightRead = settings->ReadNumber(_SETTING_WINDOW_HEIGHT, height);
+    if (widthRead && heightRead) {
+        return;
+    }
+    width = _DEFAULT_WINDOW_WIDTH;
+    height = _DEFAULT_WINDOW_HEIGHT;
+    printf("window size %s x %s in %s is not usable, using %i x %i\n",
+           settings->GetStoredText(_SETTING_WINDOW_WIDTH).c_str(),
+           settings->GetStoredText(_SETTING_WINDOW_HEIGHT).c_str(), configPath.c_str(), width,
+           height);
 }
 
 void Game::StartSDL(const std::string& windowTitle, int width, int height, bool vsync) {
@@ -259,6 +267,14 @@ Properties* Game::GetConfiguration() const {
 
 const Properties* Game::GetConfiguration_const() const {
     return configuration.get();
+}
+
+Settings& Game::GetSettings() {
+    return *settings;
+}
+
+const Settings& Game::GetSettings() const {
+    return *settings;
 }
 
 void Game::CreateFont(int id, const std::string& path, int pointSize) {

@@ -18,6 +18,7 @@
 #include "lumo/properties.h"
 #include "lumo/sdlcontext.h"
 #include "lumo/sdlhandles.h"
+#include "lumo/settings.h"
 #include "lumo/viewport.h"
 #include "lumo/windowsize.h"
 
@@ -31,8 +32,10 @@ bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
 /// main loop. All times are SDL tick counts in milliseconds.
 class Game {
 public:
-    /// Loads the configuration from configPath, opens the window and the controllers. An SDL
-    /// start-up failure ends the process with status 1 after its message. Without
+    /// Loads the configuration from configPath, declares the engine's settings
+    /// (DeclareEngineSettings), opens the window and the controllers. The renderer waits for the
+    /// display when vsync and the setting graphics_vsync are both on. An SDL start-up failure
+    /// ends the process with status 1 after its message. Without
     /// saveConfiguration the file at configPath is only read, never written. An empty configPath
     /// names no file: the settings start empty and live in memory only.
     Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
@@ -90,6 +93,11 @@ public:
     Properties* GetConfiguration() const;
     /// Read-only; owned by the game object.
     const Properties* GetConfiguration_const() const;
+    /// The registry every setting of the configuration is declared in and read and changed
+    /// through; owned by the game object. The game declares its own settings here.
+    Settings& GetSettings();
+    /// Read-only.
+    const Settings& GetSettings() const;
 
     /// A file that does not open (or is refused by OpenResourceFile) ends the process with
     /// status 1 after a line naming it and why; an id already present keeps its font. The game
@@ -110,10 +118,13 @@ public:
     void ToggleFullscreen();
     /// True while borderless fullscreen.
     bool IsFullscreen() const;
+    /// Whether the renderer waits for the display between frames, applied at once; saved.
+    void SetVSync(bool on);
     /// The PNG picture at path, at most _MAX_PICTURE_SIDE pixels on each side, as the window's
     /// icon; false, after a line naming the file and why, when it does not load.
     bool SetWindowIcon(const std::string& path);
-    /// Context pixels; saves the size in the configuration and calls OnWindowResized.
+    /// Context pixels; saves the size in the configuration unless fullscreen, so the window-size
+    /// keys keep the last window's size, and calls OnWindowResized.
     void WindowResizedCallback(unsigned int width, unsigned int height);
     /// Refits the letterboxed viewport to the context and internal sizes.
     void RecalculateViewport();
@@ -182,6 +193,7 @@ public:
     const PointerInput& GetPointerInput() const;
 
 private:
+    void ReadWindowSize(const std::string& configPath, int& width, int& height) const;
     void StartSDL(const std::string& windowTitle, int width, int height, bool vsync);
     void ApplyConfiguredDisplayMode(unsigned int width, unsigned int height);
     void RunDuePhysicsSteps(uint32_t now_ms);
@@ -201,6 +213,7 @@ private:
 
     std::map<int, FontPointer> fonts;
     std::unique_ptr<Properties> configuration;
+    std::unique_ptr<Settings> settings;  // reads and writes configuration
     uint32_t graphicsTimeStep_ms;  // least time from one frame's end to the next graphics step
     uint32_t physicsTimeStep_ms;
     uint32_t physicsTimeStepsDone = 0;

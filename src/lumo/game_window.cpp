@@ -1,6 +1,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "lumo/enginesettings.h"
 #include "lumo/game.h"
 #include "lumo/picturefile.h"
 #include "lumo/resourcefile.h"
@@ -16,7 +17,7 @@ bool IsFullscreenToggleKey(const SDL_Keysym& keysym) {
 
 // Windowed for -1; a display that is not (or no longer) connected opens windowed too.
 void Game::ApplyConfiguredDisplayMode(unsigned int width, unsigned int height) {
-    const int display = configuration->GetInt("graphics_resolution_fullscreendisplay", -1);
+    const int display = settings->GetNumber(_SETTING_FULLSCREEN_DISPLAY);
     if (display == -1) {
         SetWindowed(width, height);
         return;
@@ -44,8 +45,8 @@ void Game::SetFullscreen(unsigned int display) {
     SDL_SetWindowSize(sdlContext.window, bounds.w, bounds.h);
     // Borderless at the desktop's mode: the display's video mode is never changed.
     SDL_SetWindowFullscreen(sdlContext.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    configuration->Set("graphics_resolution_fullscreendisplay", static_cast<float>(display));
-    configuration->SaveCurrentFile();
+    settings->SetNumber(_SETTING_FULLSCREEN_DISPLAY, static_cast<int>(display));
+    settings->SaveFile();
 }
 
 void Game::SetWindowed(unsigned int width, unsigned int height) {
@@ -58,10 +59,10 @@ void Game::SetWindowed(unsigned int width, unsigned int height) {
     SDL_SetWindowSize(sdlContext.window, static_cast<int>(width), static_cast<int>(height));
     windowedWidth = width;
     windowedHeight = height;
-    configuration->Set("graphics_resolution_fullscreendisplay", -1.0f);
-    configuration->Set("graphics_resolution_custom_width", static_cast<float>(width));
-    configuration->Set("graphics_resolution_custom_height", static_cast<float>(height));
-    configuration->SaveCurrentFile();
+    settings->SetNumber(_SETTING_FULLSCREEN_DISPLAY, -1);
+    settings->SetNumber(_SETTING_WINDOW_WIDTH, static_cast<int>(width));
+    settings->SetNumber(_SETTING_WINDOW_HEIGHT, static_cast<int>(height));
+    settings->SaveFile();
 }
 
 void Game::ToggleFullscreen() {
@@ -75,6 +76,14 @@ void Game::ToggleFullscreen() {
 
 bool Game::IsFullscreen() const {
     return (SDL_GetWindowFlags(sdlContext.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Game::SetVSync(bool on) {
+    if (SDL_RenderSetVSync(sdlContext.renderer, on ? 1 : 0) != 0) {
+        printf("could not turn vsync %s: %s\n", on ? "on" : "off", SDL_GetError());
+    }
+    settings->SetOnOff(_SETTING_VSYNC, on);
+    settings->SaveFile();
 }
 
 bool Game::SetWindowIcon(const std::string& path) {
@@ -92,17 +101,19 @@ bool Game::SetWindowIcon(const std::string& path) {
 void Game::WindowResizedCallback(unsigned int width, unsigned int height) {
     contextWidth = width;
     contextHeight = height;
-    if (!IsFullscreen()) {
-        windowedWidth = width;
-        windowedHeight = height;
-    }
     // The engine scales by itself: the renderer draws in raw window pixels.
     SDL_RenderSetLogicalSize(sdlContext.renderer, 0, 0);
     SDL_RenderSetViewport(sdlContext.renderer, nullptr);
     RecalculateViewport();
-    configuration->Set("graphics_resolution_custom_width", static_cast<float>(contextWidth));
-    configuration->Set("graphics_resolution_custom_height", static_cast<float>(contextHeight));
-    configuration->SaveCurrentFile();
+    // The size a fullscreen window takes is the display's: the keys keep the window's, so that
+    // leaving fullscreen, in this run or the next, gives the window back at its size.
+    if (!IsFullscreen()) {
+        windowedWidth = width;
+        windowedHeight = height;
+        settings->SetNumber(_SETTING_WINDOW_WIDTH, static_cast<int>(width));
+        settings->SetNumber(_SETTING_WINDOW_HEIGHT, static_cast<int>(height));
+        settings->SaveFile();
+    }
     OnWindowResized(contextWidth, contextHeight);
 }
 

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "lumo/angles.h"
+#include "lumo/enginesettings.h"
 #include "lumo/game.h"
 #include "lumo/gui/gui.h"
 #include "lumo/resourcefolder.h"
@@ -22,6 +23,7 @@
 #include "minigame_skirmo/skirmorecords.h"
 #include "minigame_skirmo/skirmoslowframes.h"
 #include "pendragame.h"
+#include "pendrasettings.h"
 #include "world/components.h"
 #include "world/entity.h"
 #include "world/physicssystem.h"
@@ -77,7 +79,9 @@ const unsigned int _HURT_RUMBLE_MS = 200;
 }  // namespace
 
 SkirmoMinigame::SkirmoMinigame(PendraGame* game)
-    : game(game), difficulty(ReadDifficulty(*game->GetConfiguration_const())) {
+    : game(game),
+      difficulty(ParseDifficultyName(game->GetSettings().GetText(_SETTING_DIFFICULTY))
+                     .value_or(DIFFICULTY_NORMAL)) {
     CreateSystems();
     CreateCamera();
     CreateFloor();
@@ -88,6 +92,9 @@ SkirmoMinigame::SkirmoMinigame(PendraGame* game)
     AddPlayerMarker();
     ResetCharacters();
     hud = std::make_unique<SkirmoHud>(game, _HUD_FONT_ID);
+    // Both are read once a minigame; the Settings pages change them between minigames.
+    hintShown = game->GetSettings().GetOnOff(_SETTING_KEY_HINTS);
+    rumbles = game->GetSettings().GetOnOff(lumo::_SETTING_RUMBLE);
     UpdateHint();
 }
 
@@ -201,7 +208,7 @@ void SkirmoMinigame::OnCharacterMoveStarted(const SkirmoCharacter& character,
         game->PlaySound(SOUND_DASH);
     } else if (type == MOVE_HURT) {
         game->PlaySound(SOUND_HIT);
-        if (isAttacker && game->GetNumJoyControllers() > 0) {
+        if (isAttacker && rumbles && game->GetNumJoyControllers() > 0) {
             game->JoyRumble(0, _HURT_RUMBLE_STRENGTH, _HURT_RUMBLE_MS);
         }
     }

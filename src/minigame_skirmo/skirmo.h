@@ -85,12 +85,13 @@ public:
 
     // Owned by the minigame.
     SkirmoHud* GetHud();
-    // The hint with the keys shows until the player first walks or dashes.
+    // The hint with the keys shows until the player first walks or dashes; never with the
+    // setting "gameplay_keyhints" off.
     bool IsHintShown() const;
     // Physics time the minigame has run unpaused, ms.
     unsigned int GetPlayTime_ms() const;
 
-    // The defenders' level, read from "gameplay_difficulty" when the minigame starts.
+    // The defenders' level, the setting "gameplay_difficulty" when the minigame started.
     e_SkirmoDifficulty GetDifficulty() const;
     const SkirmoDefenderTuning& GetDefenderTuning() const;
 
@@ -148,6 +149,8 @@ private:
     // The performance counter at the previous frame in play; 0 after a pause or before a frame.
     uint64_t lastFrameCounter = 0;
     bool frameWatchDone = false;
+    // Whether a hit on the attacker rumbles the controller.
+    bool rumbles = true;
 };
 
 // The internal picture height in pixels: the main viewport's height divided by the context

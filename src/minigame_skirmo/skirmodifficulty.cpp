@@ -1,15 +1,10 @@
 #include "minigame_skirmo/skirmodifficulty.h"
 
-#include <cstdio>
-
-#include "lumo/properties.h"
 #include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmocomputercharactercontroller.h"
 #include "minigame_skirmo/skirmodashmove.h"
 
 namespace {
-
-const char* const _DIFFICULTY_KEY = "gameplay_difficulty";
 
 struct Level {
     const char* name;
@@ -21,7 +16,7 @@ struct Level {
 // 2 s of waiting, then a slow walk and a short, slow lunge from close by.
 const Level _LEVELS[] = {
     // delay, walk speed, dash peak, dash cool-down, lunge distance
-    {"calm", "Calm", {2000, 2.5f, 7.0f, 2000, 2.0f}},
+    {"calm", "Calm", {2000, 2.2f, 7.0f, 2000, 2.0f}},
     {"normal",
      "Normal",
      {0, _SKIRMO_PLAYERCHARACTER_MAX_VELOCITY, _SKIRMO_DASH_PEAK_SPEED, _SKIRMO_DASH_COOLDOWN_MS,
@@ -50,18 +45,4 @@ std::optional<e_SkirmoDifficulty> ParseDifficultyName(const std::string& name) {
         }
     }
     return std::nullopt;
-}
-
-e_SkirmoDifficulty ReadDifficulty(const lumo::Properties& configuration) {
-    if (!configuration.Exists(_DIFFICULTY_KEY)) {
-        return DIFFICULTY_NORMAL;
-    }
-    const std::string& value = configuration.Get(_DIFFICULTY_KEY, lumo::Properties::emptyString);
-    const std::optional<e_SkirmoDifficulty> level = ParseDifficultyName(value);
-    if (!level) {
-        printf("%s \"%s\" is not calm, normal or fierce: playing normal\n", _DIFFICULTY_KEY,
-               value.c_str());
-        return DIFFICULTY_NORMAL;
-    }
-    return *level;
 }

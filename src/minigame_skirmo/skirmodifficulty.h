@@ -4,10 +4,6 @@
 #include <optional>
 #include <string>
 
-namespace lumo {
-class Properties;
-}
-
 // How hard the defenders play. The player's own character is the same at every level.
 enum e_SkirmoDifficulty : int { DIFFICULTY_CALM = 0, DIFFICULTY_NORMAL = 1, DIFFICULTY_FIERCE = 2 };
 
@@ -34,9 +30,5 @@ const char* GetDifficultyName(e_SkirmoDifficulty difficulty);
 const char* GetDifficultyLabel(e_SkirmoDifficulty difficulty);
 // The level a setting's value names; none for anything else.
 std::optional<e_SkirmoDifficulty> ParseDifficultyName(const std::string& name);
-
-// The level "gameplay_difficulty" names: Normal when absent, and Normal with a line saying so for
-// a value that names no level.
-e_SkirmoDifficulty ReadDifficulty(const lumo::Properties& configuration);
 
 #endif

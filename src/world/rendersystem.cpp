@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "lumo/enginesettings.h"
 #include "lumo/game.h"
 #include "lumo/projection.h"
 #include "lumo/resourcefolder.h"
@@ -40,21 +41,6 @@ lumo::Vector2 DisplacedPosition(const PositionComponent& position) {
     return position.position - lumo::Vector2(position.z, position.z);
 }
 
-const char* const _PIXELPERFECT_KEY = "graphics_pixelperfect";
-
-// "1" turns the composition on; anything but 0 or 1 is reported and leaves it off.
-bool ReadPixelPerfect(const lumo::Properties& configuration) {
-    const std::string text = configuration.Get(_PIXELPERFECT_KEY, "0");
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || (value != 0.0 && value != 1.0)) {
-        printf("%s must be 0 or 1, not \"%s\": drawing at window resolution\n", _PIXELPERFECT_KEY,
-               text.c_str());
-        return false;
-    }
-    return value == 1.0;
-}
-
 // The nearest point to centre at which a box of the half size lies inside the viewport; the
 // viewport's centre when the box is larger than it.
 lumo::Vector2 KeepInside(const lumo::Vector2& centre, const lumo::Vector2& halfSize,
@@ -83,7 +69,7 @@ RenderSystem::RenderSystem(const lumo::Game* game, Stage* stage)
     : game(game), stage(stage), lightmap(std::make_unique<Lightmap>(game->GetSDLRenderer())) {
     shadowSprite =
         LoadEngineSprite(game->GetSDLRenderer(), lumo::ResourcePath("engine/gfx/shadow32x16.png"));
-    pixelPerfect = ReadPixelPerfect(*game->GetConfiguration_const());
+    pixelPerfect = game->GetSettings().GetOnOff(lumo::_SETTING_PIXELPERFECT);
     if (pixelPerfect && !SDL_RenderTargetSupported(game->GetSDLRenderer())) {
         printf("the renderer cannot draw into textures: pixel-perfect composition off\n");
         pixelPerfect = false;

@@ -40,9 +40,19 @@ wait_for_exit 10
 grep -qxF '"normal_rounds_lost" "1"' "$WORK/pendra.records" ||
     fail "the records do not hold the lost round: $(cat "$WORK/pendra.records" 2>/dev/null)"
 
-# Calm defenders stand still for the first 2 s, so the arena before and behind the pause is the
-# same picture but for the dimming and the menu.
+# Calm defenders leave a player who stands still alone for 5 s of play.
 printf '"gameplay_difficulty" "calm"\n' >>"$WORK/pendra.config"
+start_pendra SDL_AUDIODRIVER=dummy
+wait_for_window
+send_keys "$WINDOW" Return
+sleep 5
+! grep -q '^round ' "$LOG" || fail "a round ended in the first 5 s at calm: $(grep '^round ' "$LOG")"
+send_keys "$WINDOW" F12
+wait_for_exit 10
+[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the calm game with status $EXIT_STATUS"
+
+# They also stand still for the first 2 s, so the arena before and behind the pause is the same
+# picture but for the dimming and the menu.
 start_pendra SDL_AUDIODRIVER=dummy
 wait_for_window
 send_keys "$WINDOW" Return
@@ -55,12 +65,7 @@ playing="$(left_brightness "$WORK/playing.png")"
 paused="$(left_brightness "$WORK/paused.png")"
 awk -v p="$paused" -v q="$playing" 'BEGIN { exit !(p < 0.7 * q && p > 0.3 * q) }' ||
     fail "the paused arena ($paused) is not about half as bright as the playing one ($playing)"
-send_keys "$WINDOW" Escape
-
-# And they leave a player who stands still alone for 5 s of play.
-sleep 5
-! grep -q '^round ' "$LOG" || fail "a round ended in the first 5 s at calm: $(grep '^round ' "$LOG")"
 send_keys "$WINDOW" F12
 wait_for_exit 10
-[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the calm game with status $EXIT_STATUS"
+[ "$EXIT_STATUS" -eq 0 ] || fail "F12 ended the paused game with status $EXIT_STATUS"
 echo "PASS"

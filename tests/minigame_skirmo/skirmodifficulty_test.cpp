@@ -6,6 +6,8 @@
 
 #include "common/stdoutcapture.h"
 #include "lumo/properties.h"
+#include "lumo/settings.h"
+#include "pendrasettings.h"
 
 TEST(SkirmoDifficulty, OneRowOfNumbersPerLevelWithNormalAsTheGameAlwaysWas) {
     const struct {
@@ -14,7 +16,7 @@ TEST(SkirmoDifficulty, OneRowOfNumbersPerLevelWithNormalAsTheGameAlwaysWas) {
         const char* label;
         SkirmoDefenderTuning tuning;
     } levels[] = {
-        {DIFFICULTY_CALM, "calm", "Calm", {2000, 2.5f, 7.0f, 2000, 2.0f}},
+        {DIFFICULTY_CALM, "calm", "Calm", {2000, 2.2f, 7.0f, 2000, 2.0f}},
         {DIFFICULTY_NORMAL, "normal", "Normal", {0, 10.0f, 13.0f, 1200, 3.0f}},
         {DIFFICULTY_FIERCE, "fierce", "Fierce", {0, 10.0f, 13.0f, 900, 4.0f}},
     };
@@ -31,6 +33,8 @@ TEST(SkirmoDifficulty, OneRowOfNumbersPerLevelWithNormalAsTheGameAlwaysWas) {
     }
 }
 
+// The level comes from the declared setting: one of the levels' names, or Normal with the
+// registry's line for anything else.
 TEST(SkirmoDifficulty, TheSettingNamesALevelOrFallsBackToNormalWithALine) {
     const struct {
         const char* value;  // of the setting; none when null
@@ -41,20 +45,22 @@ TEST(SkirmoDifficulty, TheSettingNamesALevelOrFallsBackToNormalWithALine) {
         {"calm", DIFFICULTY_CALM, ""},
         {"fierce", DIFFICULTY_FIERCE, ""},
         {"Fierce", DIFFICULTY_NORMAL,
-         "gameplay_difficulty \"Fierce\" is not calm, normal or fierce: playing normal\n"},
+         "gameplay_difficulty must be calm, normal or fierce, not \"Fierce\": using normal\n"},
         {"2", DIFFICULTY_NORMAL,
-         "gameplay_difficulty \"2\" is not calm, normal or fierce: playing normal\n"},
+         "gameplay_difficulty must be calm, normal or fierce, not \"2\": using normal\n"},
     };
     for (const auto& c : cases) {
-        lumo::Properties configuration;
+        lumo::Properties file;
         if (c.value != nullptr) {
-            configuration.Set("gameplay_difficulty", std::string(c.value));
+            file.Set(_SETTING_DIFFICULTY, std::string(c.value));
         }
+        lumo::Settings settings(&file);
+        DeclarePendraSettings(settings);
         const std::string shown = c.value != nullptr ? c.value : "(none)";
-        e_SkirmoDifficulty level = DIFFICULTY_CALM;
-        EXPECT_EQ(c.printed, PrintedBy([&] { level = ReadDifficulty(configuration); }))
+        std::string text;
+        EXPECT_EQ(c.printed, PrintedBy([&] { text = settings.GetText(_SETTING_DIFFICULTY); }))
             << shown;
-        EXPECT_EQ(c.expected, level) << shown;
+        EXPECT_EQ(c.expected, ParseDifficultyName(text)) << shown;
     }
     EXPECT_FALSE(ParseDifficultyName(""));
 }
