@@ -137,6 +137,13 @@ void PendraGame::RequestTransition(e_PendraTransition transition) {
     }
 }
 
+void PendraGame::RequestOpenPage(unsigned int pageId) {
+    if (!pendingTransition) {
+        pendingTransition = TRANSITION_OPEN_PAGE;
+        pendingPageId = pageId;
+    }
+}
+
 void PendraGame::ApplyPendingTransition() {
     if (!pendingTransition) {
         return;
@@ -175,6 +182,11 @@ void PendraGame::ApplyTransition(e_PendraTransition transition) {
         case TRANSITION_GO_BACK:
             if (page) {
                 page->GoBack();
+            }
+            break;
+        case TRANSITION_OPEN_PAGE:
+            if (page) {
+                gui->SetActivePage(pageFactory->CreatePage(pendingPageId));
             }
             break;
         case TRANSITION_RESUME:

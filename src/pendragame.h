@@ -37,6 +37,8 @@ enum e_PendraTransition : int {
     TRANSITION_OPEN_SETTINGS,
     // Leave the shown page for the previous one.
     TRANSITION_GO_BACK,
+    // Show the page that RequestOpenPage names, after the shown one on the page path.
+    TRANSITION_OPEN_PAGE,
     // In-game menu: leave it, then unpause the minigame it is linked to.
     TRANSITION_RESUME,
     // In-game menu: leave it, stop the minigame, show the main menu.
@@ -94,6 +96,8 @@ public:
     // Asks for a transition at the end of the current physics step. The first request of a step
     // wins: a later one comes from a page or minigame that the first one replaces.
     void RequestTransition(e_PendraTransition transition);
+    // Asks for TRANSITION_OPEN_PAGE to the page with this id (an e_PendraPageId).
+    void RequestOpenPage(unsigned int pageId);
 
     // The minigame's step first, then player 0's input and the mouse to the Gui, then the
     // requested transition.
@@ -149,6 +153,7 @@ private:
     std::unique_ptr<SkirmoMinigame> skirmo;
     e_PendraGameState currentState = STATE_NONE;
     std::optional<e_PendraTransition> pendingTransition;
+    unsigned int pendingPageId = 0;  // for TRANSITION_OPEN_PAGE
     int selectedController = 0;
     unsigned int roundsWon = 0;
     unsigned int roundsLost = 0;

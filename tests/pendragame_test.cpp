@@ -270,8 +270,8 @@ TEST_F(PendraGameControllerTest, ConfiguredControllerAndKeyboardBothDriveTheMenu
     // Unplugged, its slot stays empty and the keyboard goes on alone.
     SDL_JoystickDetachVirtual(deviceIndex);
     game.PollEvents();
-    game.TapKey(SDLK_DOWN);
-    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
+    game.TapKey(SDLK_UP);
+    EXPECT_EQ(lumo::SignedCoordinate(2, 92), game.GetFocussedView()->GetPosition());
     game.TapKey(SDLK_RETURN);
     EXPECT_EQ(Ids({0}), game.GetPagePathIds());
 }

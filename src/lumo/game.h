@@ -118,6 +118,8 @@ public:
     void ToggleFullscreen();
     /// True while borderless fullscreen.
     bool IsFullscreen() const;
+    /// Context pixels: the window's size when it is not fullscreen, also while it is.
+    Coordinate GetWindowedSize() const;
     /// Whether the renderer waits for the display between frames, applied at once; saved.
     void SetVSync(bool on);
     /// The PNG picture at path, at most _MAX_PICTURE_SIDE pixels on each side, as the window's

@@ -78,6 +78,10 @@ bool Game::IsFullscreen() const {
     return (SDL_GetWindowFlags(sdlContext.window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+Coordinate Game::GetWindowedSize() const {
+    return Coordinate(windowedWidth, windowedHeight);
+}
+
 void Game::SetVSync(bool on) {
     if (SDL_RenderSetVSync(sdlContext.renderer, on ? 1 : 0) != 0) {
         printf("could not turn vsync %s: %s\n", on ? "on" : "off", SDL_GetError());

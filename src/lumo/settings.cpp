@@ -233,6 +233,24 @@ void Settings::SetText(const std::string& key, const std::string& text) {
     file->Set(key, text);
 }
 
+void Settings::SetStoredText(const std::string& key, const std::string& text) {
+    assert(Accepts(key, text) && "the setting takes the text");
+    double number = 0.0;
+    switch (GetDeclaration(key).type) {
+        case SETTING_NUMBER:
+            ParseNumber(text, number);
+            SetNumber(key, static_cast<int>(std::floor(number)));
+            return;
+        case SETTING_ONOFF:
+            ParseNumber(text, number);
+            SetOnOff(key, number == 1.0);
+            return;
+        default:
+            SetText(key, text);
+            return;
+    }
+}
+
 void Settings::SaveFile() const {
     file->SaveCurrentFile();
 }

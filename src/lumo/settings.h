@@ -99,6 +99,9 @@ public:
     void SetOnOff(const std::string& key, bool on);
     /// Stores a text the setting accepts (asserted).
     void SetText(const std::string& key, const std::string& text);
+    /// Stores a text the setting accepts (asserted) in the setting's own format: a number as
+    /// SetNumber writes it, on or off as "1" or "0", other texts as they are.
+    void SetStoredText(const std::string& key, const std::string& text);
     /// True when the setting can hold the text as written: a number in range, 0 or 1, one of the
     /// choices, or a name the declaration accepts.
     bool Accepts(const std::string& key, const std::string& text) const;

@@ -15,10 +15,8 @@ std::shared_ptr<lumo::gui::Panel> CreateMenuPanel(lumo::Game* game, lumo::gui::G
     return std::make_shared<lumo::gui::Panel>(game, gui, _MENU_PANEL_RECTANGLE);
 }
 
-std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(PendraGame* game, lumo::gui::Gui* gui,
-                                                        const std::string& text) {
-    auto button = std::make_shared<lumo::gui::TextButton>(game, gui, _MENU_BUTTON_RECTANGLE, text,
-                                                          _MENU_FONT_ID);
+void AddMenuSounds(PendraGame* game, lumo::gui::Gui* gui,
+                   const std::shared_ptr<lumo::gui::Button>& button) {
     // A weak pointer: the button owns the slot.
     std::weak_ptr<lumo::gui::View> self = button;
     button->activityChangedSignal.connect([game, gui, self](lumo::gui::e_ButtonActivityState from,
@@ -30,6 +28,13 @@ std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(PendraGame* game, lumo::
             game->PlaySound(SOUND_MENU_FOCUS);
         }
     });
+}
+
+std::shared_ptr<lumo::gui::TextButton> CreateMenuButton(PendraGame* game, lumo::gui::Gui* gui,
+                                                        const std::string& text) {
+    auto button = std::make_shared<lumo::gui::TextButton>(game, gui, _MENU_BUTTON_RECTANGLE, text,
+                                                          _MENU_FONT_ID);
+    AddMenuSounds(game, gui, button);
     return button;
 }
 

@@ -12,6 +12,11 @@ enum e_PendraPageId : unsigned int {
     PAGE_MAIN_MENU = 0,
     PAGE_SETTINGS = 1,
     PAGE_SKIRMO_INGAME_MENU = 2,
+    // The Settings page's sub-pages.
+    PAGE_SETTINGS_DISPLAY = 3,
+    PAGE_SETTINGS_SOUND = 4,
+    PAGE_SETTINGS_CONTROLS = 5,
+    PAGE_SETTINGS_GAMEPLAY = 6,
 };
 
 // Builds the menu pages for the application's Gui.

@@ -14,6 +14,18 @@ SettingsPage::SettingsPage(PendraGame* game, lumo::gui::Gui* gui,
     auto panel = CreateMenuPanel(game, gui);
     panel->AddView(CreateMenuButton(game, gui, "Testing 1 2 3"));
 
+    const std::pair<const char*, e_PendraPageId> subPages[] = {
+        {"Display", PAGE_SETTINGS_DISPLAY},
+        {"Sound", PAGE_SETTINGS_SOUND},
+        {"Controls", PAGE_SETTINGS_CONTROLS},
+        {"Gameplay", PAGE_SETTINGS_GAMEPLAY},
+    };
+    for (const auto& [text, pageId] : subPages) {
+        auto button = CreateMenuButton(game, gui, text);
+        button->clickedSignal.connect([game, id = pageId] { game->RequestOpenPage(id); });
+        panel->AddView(button);
+    }
+
     auto back = CreateMenuButton(game, gui, "Back");
     back->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_GO_BACK); });
     panel->AddView(back);

@@ -7,8 +7,8 @@
 
 class PendraGame;
 
-// A page without settings yet: "Testing 1 2 3" does nothing, "Back" (or the cancel button)
-// returns to the page before.
+// The way to the settings: "Testing 1 2 3" does nothing; "Display", "Sound", "Controls" and
+// "Gameplay" open their pages; "Back" (or the cancel button) returns to the page before.
 class SettingsPage : public lumo::gui::Page {
 public:
     // game and gui: not owned. Subscribes the page's root for player 0.

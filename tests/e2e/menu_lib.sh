@@ -15,7 +15,7 @@ pixel() {
     convert "$1" -format "%[pixel:p{$2,$3}]" info: || fail "cannot read $1"
 }
 
-# Left of the text in button slot $1 (0 … 2) of the panel at internal (70, 30).
+# Left of the text in button slot $1 (0 … 5) of the panel at internal (70, 30).
 slot_colour() {
     pixel "$SHOT" 152 $((80 + 36 * $1))
 }
@@ -31,7 +31,7 @@ press() {
     window_shot "$SHOT"
 }
 
-# Checks that slots 0 … 2 show the colours given (FOCUSSED, IDLE or PANEL for an empty slot).
+# Checks that slots 0 … 5 show the colours given (FOCUSSED, IDLE or PANEL for an empty slot).
 expect_slots() {
     local context="$1"
     shift

@@ -24,9 +24,8 @@ press up Up
 expect_slots "after wrapping up" "$IDLE" "$IDLE" "$FOCUSSED"
 
 press settings Down Down Return
-expect_panel "settings"
-expect_slots "settings" "$FOCUSSED" "$IDLE" "$PANEL"
-press back Down Return
+expect_slots "settings" "$FOCUSSED" "$IDLE" "$IDLE" "$IDLE" "$IDLE" "$IDLE"
+press back Up Return
 expect_slots "back on the main menu" "$FOCUSSED" "$IDLE" "$IDLE"
 
 press arena Return
@@ -81,8 +80,8 @@ LINES
 grep -xE "x|y|adding subscription|removing subscription|resetting root\.\.|end of .* rip!" \
     "$LOG" >"$WORK/lifecycle.log"
 diff "$expected" "$WORK/lifecycle.log" >&2 || fail "the page life-cycle lines differ"
-# Every view of every page is destroyed: three main menus of 5 views, one settings page and two
-# in-game menus of 4.
+# Every view of every page is destroyed: three main menus of 5 views, one settings page of 8 and
+# two in-game menus of 4.
 views="$(grep -cx "sig!" "$LOG")"
-[ "$views" -eq 27 ] || fail "$views views were destroyed, not 27"
+[ "$views" -eq 31 ] || fail "$views views were destroyed, not 31"
 echo "PASS"

@@ -35,8 +35,7 @@ wait_for_event_poll "$WINDOW" || fail "pendra ended at start"
 mouse_at_slot 2 move hover
 expect_slots "mouse over Exit to DOS" "$IDLE" "$IDLE" "$FOCUSSED"
 mouse_at_slot 1 click settings
-expect_panel "settings after the click"
-expect_slots "settings after the click" "$FOCUSSED" "$IDLE" "$PANEL"
+expect_slots "settings after the click" "$FOCUSSED" "$IDLE" "$IDLE" "$IDLE" "$IDLE" "$IDLE"
 [ "$(count_lines "end of mainmenu page rip!")" -eq 1 ] || fail "the click did not leave the main menu"
 
 press back Escape

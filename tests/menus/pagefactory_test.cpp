@@ -6,9 +6,13 @@
 #include <typeinfo>
 
 #include "common/pendratestgame.h"
+#include "menus/controlssettingspage.h"
+#include "menus/displaysettingspage.h"
+#include "menus/gameplaysettingspage.h"
 #include "menus/mainmenupage.h"
 #include "menus/settingspage.h"
 #include "menus/skirmoingamemenupage.h"
+#include "menus/soundsettingspage.h"
 
 namespace {
 
@@ -22,6 +26,10 @@ TEST(PendraPageFactory, BuildsEachPageByItsIdWithTheGivenData) {
         {PAGE_MAIN_MENU, typeid(MainMenuPage)},
         {PAGE_SETTINGS, typeid(SettingsPage)},
         {PAGE_SKIRMO_INGAME_MENU, typeid(SkirmoIngameMenuPage)},
+        {PAGE_SETTINGS_DISPLAY, typeid(DisplaySettingsPage)},
+        {PAGE_SETTINGS_SOUND, typeid(SoundSettingsPage)},
+        {PAGE_SETTINGS_CONTROLS, typeid(ControlsSettingsPage)},
+        {PAGE_SETTINGS_GAMEPLAY, typeid(GameplaySettingsPage)},
     };
     for (const auto& testCase : cases) {
         auto data = std::make_shared<lumo::gui::PageData>();
@@ -37,7 +45,7 @@ TEST(PendraPageFactory, BuildsEachPageByItsIdWithTheGivenData) {
 using PendraPageFactoryDeathTest = testing::Test;
 
 TEST_F(PendraPageFactoryDeathTest, UnknownIdsAndAMissingGuiAreProgrammingErrors) {
-    EXPECT_DEATH(PendraTestGame().GetGui()->pageFactory->CreatePage(3),
+    EXPECT_DEATH(PendraTestGame().GetGui()->pageFactory->CreatePage(PAGE_SETTINGS_GAMEPLAY + 1),
                  "Assertion .page != nullptr. failed");
     EXPECT_DEATH(PendraPageFactory(nullptr).CreatePage(PAGE_MAIN_MENU), "Assertion .gui. failed");
 }

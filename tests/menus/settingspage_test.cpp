@@ -25,17 +25,17 @@ protected:
     PendraTestGame game;
 };
 
-TEST_F(SettingsPageTest, ShowsTwoButtonsWithTheFirstFocussed) {
+TEST_F(SettingsPageTest, ShowsSixButtonsWithTheFirstFocussed) {
     auto page = std::dynamic_pointer_cast<SettingsPage>(game.GetGui()->GetActivePage());
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(&game, page->GetPendraGame());
     EXPECT_EQ(lumo::SignedRectangle(70, 30, 180, 120),
               page->GetRoot()->GetSelectedView()->GetRectangle());
     EXPECT_EQ(lumo::SignedCoordinate(2, 2), game.GetFocussedView()->GetPosition());
-    game.TapKey(SDLK_DOWN);
-    EXPECT_EQ(lumo::SignedCoordinate(2, 20), game.GetFocussedView()->GetPosition());
-    game.TapKey(SDLK_DOWN);
-    EXPECT_EQ(lumo::SignedCoordinate(2, 2), game.GetFocussedView()->GetPosition());
+    for (int32_t y : {20, 38, 56, 74, 92, 2}) {
+        game.TapKey(SDLK_DOWN);
+        EXPECT_EQ(lumo::SignedCoordinate(2, y), game.GetFocussedView()->GetPosition());
+    }
 }
 
 TEST_F(SettingsPageTest, TestingButtonOnlyChangesItsColours) {
@@ -55,7 +55,7 @@ TEST_F(SettingsPageTest, TestingButtonOnlyChangesItsColours) {
 TEST_F(SettingsPageTest, BackRebuildsTheMainMenuWithoutGrowingThePath) {
     // Each visit and return leaves the path as it was before the visit.
     for (int visit = 0; visit < 2; ++visit) {
-        game.TapKey(SDLK_DOWN);
+        game.TapKey(SDLK_UP);
         game.TapKey(SDLK_RETURN);
         ASSERT_NE(nullptr, std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage()))
             << visit;
@@ -70,13 +70,13 @@ TEST_F(SettingsPageTest, BackRebuildsTheMainMenuWithoutGrowingThePath) {
 }
 
 TEST_F(SettingsPageTest, BackPrintsTheSettingsPageEnd) {
-    game.TapKey(SDLK_DOWN);
+    game.TapKey(SDLK_UP);
     game.PressKey(SDLK_RETURN);
     game.OnStepPhysicsTime();
     game.ReleaseKey(SDLK_RETURN);
     EXPECT_EQ(
         "adding subscription\nend of settings page rip!\nremoving subscription\n"
-        "resetting root..\nsig!\nsig!\nsig!\nsig!\n",
+        "resetting root..\nsig!\nsig!\nsig!\nsig!\nsig!\nsig!\nsig!\nsig!\n",
         PrintedBy([&] { game.OnStepPhysicsTime(); }));
 }
 
@@ -84,7 +84,7 @@ TEST_F(SettingsPageTest, EscapeGoesBackAsBackDoes) {
     game.PressKey(SDLK_ESCAPE);
     EXPECT_EQ(
         "adding subscription\nend of settings page rip!\nremoving subscription\n"
-        "resetting root..\nsig!\nsig!\nsig!\nsig!\n",
+        "resetting root..\nsig!\nsig!\nsig!\nsig!\nsig!\nsig!\nsig!\nsig!\n",
         PrintedBy([&] { game.OnStepPhysicsTime(); }));
     game.ReleaseKey(SDLK_ESCAPE);
     game.OnStepPhysicsTime();

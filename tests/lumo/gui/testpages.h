@@ -5,11 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "common/testgame.h"
 #include "lumo/game.h"
 #include "lumo/gui/gui.h"
 #include "lumo/gui/guistyle.h"
 #include "lumo/gui/page.h"
 #include "lumo/gui/pagefactory.h"
+#include "lumo/gui/testpixels.h"
 #include "lumo/gui/widgets/button.h"
 #include "lumo/gui/widgets/panel.h"
 #include "lumo/input.h"
@@ -128,6 +130,21 @@ public:
 private:
     lumo::gui::Gui& gui;
     lumo::Input previous;
+};
+
+// The menus' font (as id _MENU_FONT_ID), resolution and style on a TestGame at 2 context pixels
+// per internal pixel, the renderer cleared to black.
+struct WithFont {
+    WithFont() {
+        game.SetInternalResolution(320, 180);
+        game.CreateFont(_MENU_FONT_ID, "res/fonts/bav_reg/BAVARG__.TTF", 8);
+        ClearToBlack(game.GetSDLRenderer());
+    }
+    ~WithFont() { game.DeleteFont(_MENU_FONT_ID); }
+
+    TestGame game;
+    TestPageFactory factory{&game};
+    lumo::gui::Gui gui{&game, &factory, MakeMenuStyle()};
 };
 
 #endif

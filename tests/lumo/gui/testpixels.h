@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "common/softwarecanvas.h"
 
 // The pixel at context (x, y) of what the renderer has drawn so far.
@@ -17,6 +20,32 @@ inline void ClearToBlack(SDL_Renderer* renderer) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+}
+
+// Where pixels of one colour lie, in context pixels.
+struct Ink {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+
+    bool Found() const { return left <= right; }
+};
+
+// The pixels of the colour in the renderer's rectangle x, y, width, height.
+inline Ink FindInk(SDL_Renderer* renderer, const Rgba& color, int x, int y, int width, int height) {
+    Ink ink;
+    for (int row = y; row < y + height; ++row) {
+        for (int column = x; column < x + width; ++column) {
+            if (ReadRendererPixel(renderer, column, row) == color) {
+                ink.left = std::min(ink.left, column);
+                ink.right = std::max(ink.right, column);
+                ink.top = std::min(ink.top, row);
+                ink.bottom = std::max(ink.bottom, row);
+            }
+        }
+    }
+    return ink;
 }
 
 #endif

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <climits>
 #include <memory>
 #include <string>
 
-#include "common/testgame.h"
 #include "lumo/gui/gui.h"
 #include "lumo/gui/testpages.h"
 #include "lumo/gui/testpixels.h"
@@ -17,7 +14,6 @@ namespace {
 
 using namespace lumo::gui;
 
-const int _MENU_FONT_ID = 2;
 const Rgba _TEXT = {229, 229, 255, 255};
 // Context pixels by which the ink may sit off the sprite's centre (the glyphs' side bearings).
 const double _GLYPH_BEARING_TOLERANCE = 4.0;
@@ -27,45 +23,6 @@ public:
     using TextButton::TextButton;
     using TextButton::textSprite;
 };
-
-// The menus' font, resolution and style at 2 context pixels per internal pixel.
-struct WithFont {
-    WithFont() {
-        game.SetInternalResolution(320, 180);
-        game.CreateFont(_MENU_FONT_ID, "res/fonts/bav_reg/BAVARG__.TTF", 8);
-        ClearToBlack(game.GetSDLRenderer());
-    }
-    ~WithFont() { game.DeleteFont(_MENU_FONT_ID); }
-
-    TestGame game;
-    TestPageFactory factory{&game};
-    Gui gui{&game, &factory, MakeMenuStyle()};
-};
-
-// Where text-coloured pixels lie, in context pixels.
-struct Ink {
-    int left = INT_MAX;
-    int top = INT_MAX;
-    int right = INT_MIN;
-    int bottom = INT_MIN;
-
-    bool Found() const { return left <= right; }
-};
-
-Ink FindInk(SDL_Renderer* renderer, int width, int height) {
-    Ink ink;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (ReadRendererPixel(renderer, x, y) == _TEXT) {
-                ink.left = std::min(ink.left, x);
-                ink.right = std::max(ink.right, x);
-                ink.top = std::min(ink.top, y);
-                ink.bottom = std::max(ink.bottom, y);
-            }
-        }
-    }
-    return ink;
-}
 
 TEST(TextButton, DrawsItsTextCentredAtTheWholePixelScale) {
     WithFont fixture;
@@ -80,7 +37,7 @@ TEST(TextButton, DrawsItsTextCentredAtTheWholePixelScale) {
     // which is context (320, 80).
     button->Draw(lumo::SignedCoordinate(70, 30));
 
-    const Ink ink = FindInk(fixture.game.GetSDLRenderer(), 640, 360);
+    const Ink ink = FindInk(fixture.game.GetSDLRenderer(), _TEXT, 0, 0, 640, 360);
     ASSERT_TRUE(ink.Found());
     EXPECT_GE(ink.left, 320 - spriteWidth);
     EXPECT_LT(ink.right, 320 + spriteWidth);
@@ -100,7 +57,7 @@ TEST(TextButton, TextWiderThanTheButtonSpillsOverBothSides) {
                                                    "Start skirmo minigame", _MENU_FONT_ID);
     button->Draw(lumo::SignedCoordinate(0, 0));
 
-    const Ink ink = FindInk(fixture.game.GetSDLRenderer(), 640, 360);
+    const Ink ink = FindInk(fixture.game.GetSDLRenderer(), _TEXT, 0, 0, 640, 360);
     ASSERT_TRUE(ink.Found());
     EXPECT_LT(ink.left, 300);
     EXPECT_GT(ink.right, 339);
