@@ -54,6 +54,15 @@ bool FindResources() {
     return true;
 }
 
+// Beside the settings when they are in the working directory, otherwise in the player's data
+// folder (the working directory when there is none).
+std::string ChooseRecordsPath(const std::string& configPath) {
+    if (configPath.find('/') == std::string::npos) {
+        return _PENDRA_RECORDS_FILE;
+    }
+    return lumo::GetUserDataFolder(_APPLICATION_NAME) + _PENDRA_RECORDS_FILE;
+}
+
 std::string ChooseConfigPath(const CommandLine& commandLine) {
     return lumo::ChooseSettingsFile(
         commandLine.configPath, lumo::GetResourceFolder() == lumo::_WORKING_RESOURCE_FOLDER,
@@ -77,6 +86,8 @@ int main(int argc, char* argv[]) {
     }
     const std::optional<unsigned int> benchmarkFrames = parse.commandLine.benchmarkFrames;
     std::string configPath = ChooseConfigPath(parse.commandLine);
+    // A benchmark leaves the records alone as it leaves the settings.
+    const std::string recordsPath = benchmarkFrames ? "" : ChooseRecordsPath(configPath);
     // A settings folder that cannot be made (a file in its place, no permission) costs the
     // player only the saving: the game starts with the defaults.
     if (!benchmarkFrames && !lumo::CreateFolderOfFile(configPath)) {
@@ -85,7 +96,8 @@ int main(int argc, char* argv[]) {
     // 120 physics steps a second, and frames at the same rate; a benchmark runs unpaced and
     // leaves the settings file as it was.
     const unsigned int timeStep_ms = 1000 / 120;
-    PendraGame game(!benchmarkFrames, timeStep_ms, timeStep_ms, configPath, !benchmarkFrames);
+    PendraGame game(!benchmarkFrames, timeStep_ms, timeStep_ms, configPath, !benchmarkFrames,
+                    recordsPath);
     ApplyCommandLineToGame(game, parse.commandLine);
     if (benchmarkFrames) {
         printf("%s\n",

@@ -12,10 +12,12 @@
 #include "menus/pagefactory.h"
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
+#include "minigame_skirmo/skirmorecords.h"
 #include "pendrapicture.h"
 #include "pendrasettings.h"
 
 const char* const _PENDRA_CONFIG_FILE = "pendra.config";
+const char* const _PENDRA_RECORDS_FILE = "pendra.records";
 const char* const _PENDRA_RESOURCE_PROBE = "fonts/unifont.ttf";
 
 namespace {
@@ -39,9 +41,10 @@ unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyCont
 
 PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
                        unsigned int physicsTimeStep_ms, const std::string& configPath,
-                       bool saveConfiguration)
+                       bool saveConfiguration, const std::string& recordsPath)
     : lumo::Game(configPath, "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms,
-                 saveConfiguration) {
+                 saveConfiguration),
+      records(std::make_unique<SkirmoRecords>(recordsPath)) {
     SetWindowIcon(lumo::ResourcePath("icons/pendra_64.png"));
     SetInternalResolution(_PENDRA_PICTURE_WIDTH, _PENDRA_PICTURE_HEIGHT);
     CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);
@@ -262,6 +265,16 @@ void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {
     PlaySound(outcome == ROUND_WON ? SOUND_ROUND_WON : SOUND_ROUND_LOST);
     printf("round %s (won %u, lost %u)\n", outcome == ROUND_WON ? "won" : "lost", roundsWon,
            roundsLost);
+}
+
+SkirmoRecords* PendraGame::GetRecords() const {
+    return records.get();
+}
+
+bool PendraGame::ClaimSlowFrameHint() {
+    const bool first = !slowFrameHintGiven;
+    slowFrameHintGiven = true;
+    return first;
 }
 
 unsigned int PendraGame::GetRoundsWon() const {

@@ -30,7 +30,7 @@ Gui::~Gui() {
 
 void Gui::Draw() {
     if (activePage) {
-        activePage->GetRoot()->Draw(lumo::SignedCoordinate(0, 0));
+        activePage->Draw();
     }
 }
 

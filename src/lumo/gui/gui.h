@@ -32,7 +32,8 @@ public:
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;
 
-    /// Draws the active page's root at the screen's corner; nothing without a page.
+    /// Draws the active page (its root at the screen's corner, and what the page adds); nothing
+    /// without a page.
     void Draw();
     /// Derives at most one windowing event from two successive input states and delivers it, in a
     /// fresh event object each, to the views subscribed for that player. The recipients are taken
