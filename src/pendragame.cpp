@@ -233,6 +233,10 @@ void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
     }
 }
 
+bool PendraGame::IsAnimating() const {
+    return currentState == STATE_SKIRMO && !skirmo->IsPaused();
+}
+
 lumo::Input PendraGame::GetPlayer0Input() const {
     const unsigned int selected = GetSelectedControllerPlayer(
         GetConfiguration_const()->GetInt(_SELECTED_CONTROLLER_KEY, 0), GetNumJoyControllers());
