@@ -114,6 +114,17 @@ bool ApplyBenchmark(CommandLine& commandLine, const std::string& value) {
         return false;
     }
     commandLine.benchmarkFrames = static_cast<unsigned int>(frames);
+    commandLine.benchmarkIdleSeconds.reset();
+    return true;
+}
+
+bool ApplyBenchmarkIdle(CommandLine& commandLine, const std::string& value) {
+    unsigned long seconds = 0;
+    if (!ParseNumber(value, 3600, seconds) || seconds == 0) {
+        return false;
+    }
+    commandLine.benchmarkIdleSeconds = static_cast<unsigned int>(seconds);
+    commandLine.benchmarkFrames.reset();
     return true;
 }
 
@@ -157,6 +168,9 @@ const std::vector<Option>& GetOptions() {
         {"benchmark", '\0', VALUE_REQUIRED, "FRAMES",
          "run the arena for FRAMES frames, print their timing and exit (saves nothing)",
          ApplyBenchmark},
+        {"benchmark-idle", '\0', VALUE_REQUIRED, "SECS",
+         "time the untouched main menu's CPU use for SECS seconds and exit (saves nothing)",
+         ApplyBenchmarkIdle},
     };
     return options;
 }

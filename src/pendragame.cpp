@@ -236,6 +236,10 @@ void PendraGame::OnFocusLost() {
     }
 }
 
+bool PendraGame::IsAnimating() const {
+    return currentState == STATE_SKIRMO && !skirmo->IsPaused();
+}
+
 lumo::Input PendraGame::GetPlayer0Input() const {
     const unsigned int selected =
         GetSelectedControllerPlayer(selectedController, GetNumJoyControllers());

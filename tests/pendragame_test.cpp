@@ -243,6 +243,46 @@ TEST(PendraGame, GuiIsDrawnOverTheMinigame) {
     EXPECT_NE((Rgba{0, 0, 0, 255}), ReadRendererPixel(renderer, 2 * 20, 2 * 90));
 }
 
+// Only the arena in play moves by itself; the menus and the paused arena change through events.
+TEST(PendraGame, OnlyTheArenaInPlayAnimates) {
+    PendraTestGame game;
+    EXPECT_FALSE(game.IsAnimating());
+    game.TapKey(SDLK_DOWN);
+    game.TapKey(SDLK_RETURN);
+    EXPECT_EQ(Ids({0, 1}), game.GetPagePathIds());
+    EXPECT_FALSE(game.IsAnimating());
+    game.TapKey(SDLK_ESCAPE);
+    game.TapKey(SDLK_RETURN);
+    ASSERT_EQ(STATE_SKIRMO, game.GetCurrentState());
+    EXPECT_TRUE(game.IsAnimating());
+    game.TapKey(SDLK_ESCAPE);
+    EXPECT_FALSE(game.IsAnimating());
+    game.TapKey(SDLK_RETURN);
+    EXPECT_TRUE(game.IsAnimating());
+}
+
+// An untouched menu or pause screen asks for no frame, however long it stands; a page that
+// appears without input, as when the minigame ends by itself, asks for one.
+TEST(PendraGame, IdleScreensAskForNoFrameAndAPageChangeForOne) {
+    PendraTestGame game;
+    game.PresentFrame();
+    for (int step = 0; step < 500; ++step) {
+        game.RunPhysicsStep();
+        ASSERT_FALSE(game.IsFrameDue()) << step;
+    }
+    game.TapKey(SDLK_RETURN);
+    game.TapKey(SDLK_ESCAPE);
+    game.PresentFrame();
+    for (int step = 0; step < 500; ++step) {
+        game.RunPhysicsStep();
+        ASSERT_FALSE(game.IsFrameDue()) << step;
+    }
+    game.GetSkirmo()->StopSkirmo();
+    game.OnStepPhysicsTime();
+    ASSERT_EQ(STATE_MAINMENU, game.GetCurrentState());
+    EXPECT_TRUE(game.IsFrameDue());
+}
+
 TEST(PendraGame, DeletesTheMinigameBeforeTheGui) {
     auto game = std::make_unique<PendraTestGame>();
     game->TapKey(SDLK_RETURN);
