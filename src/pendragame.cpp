@@ -13,9 +13,12 @@
 #include "menus/pagefactory.h"
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
+#include "minigame_skirmo/skirmorecords.h"
+#include "pendrapicture.h"
 #include "pendrasettings.h"
 
 const char* const _PENDRA_CONFIG_FILE = "pendra.config";
+const char* const _PENDRA_RECORDS_FILE = "pendra.records";
 const char* const _PENDRA_RESOURCE_PROBE = "fonts/unifont.ttf";
 
 namespace {
@@ -67,11 +70,12 @@ unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyCont
 
 PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
                        unsigned int physicsTimeStep_ms, const std::string& configPath,
-                       bool saveConfiguration)
+                       bool saveConfiguration, const std::string& recordsPath)
     : lumo::Game(configPath, "Pendra!", vsync, graphicsTimeStep_ms, physicsTimeStep_ms,
-                 saveConfiguration) {
+                 saveConfiguration),
+      records(std::make_unique<SkirmoRecords>(recordsPath)) {
     SetWindowIcon(lumo::ResourcePath("icons/pendra_64.png"));
-    SetInternalResolution(320, 180);
+    SetInternalResolution(_PENDRA_PICTURE_WIDTH, _PENDRA_PICTURE_HEIGHT);
     CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);
     CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
     CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
@@ -291,6 +295,17 @@ void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
     }
 }
 
+void PendraGame::OnFocusLost() {
+    if (currentState == STATE_SKIRMO && !skirmo->IsPaused() &&
+        GetSettings().GetOnOff(_SETTING_PAUSE_WHEN_UNFOCUSED)) {
+        skirmo->Pause();
+    }
+}
+
+bool PendraGame::IsAnimating() const {
+    return currentState == STATE_SKIRMO && !skirmo->IsPaused();
+}
+
 lumo::Input PendraGame::GetPlayer0Input() const {
     const unsigned int menuPlayer = GetMenuPlayer();
     lumo::Input input = GetInput(menuPlayer);
@@ -328,6 +343,16 @@ void PendraGame::OnRoundEnded(e_SkirmoRoundOutcome outcome) {
     PlaySound(outcome == ROUND_WON ? SOUND_ROUND_WON : SOUND_ROUND_LOST);
     printf("round %s (won %u, lost %u)\n", outcome == ROUND_WON ? "won" : "lost", roundsWon,
            roundsLost);
+}
+
+SkirmoRecords* PendraGame::GetRecords() const {
+    return records.get();
+}
+
+bool PendraGame::ClaimSlowFrameHint() {
+    const bool first = !slowFrameHintGiven;
+    slowFrameHintGiven = true;
+    return first;
 }
 
 unsigned int PendraGame::GetRoundsWon() const {

@@ -18,6 +18,7 @@ class Root;
 }  // namespace lumo
 class PendraPageFactory;
 class SkirmoMinigame;
+class SkirmoRecords;
 enum e_SkirmoRoundOutcome : int;
 
 // What the application is running; 2 is not used.
@@ -81,6 +82,8 @@ unsigned int GetSelectedControllerPlayer(int configured, unsigned int numJoyCont
 
 // The file name of the settings; the folder it is in depends on where the game starts.
 extern const char* const _PENDRA_CONFIG_FILE;
+// The file name of the records, beside the settings file when that is in the working directory.
+extern const char* const _PENDRA_RECORDS_FILE;
 // A file every resource folder of the game holds, relative to it.
 extern const char* const _PENDRA_RESOURCE_PROBE;
 
@@ -90,9 +93,10 @@ extern const char* const _PENDRA_RESOURCE_PROBE;
 class PendraGame : public lumo::Game {
 public:
     // Times in milliseconds and saveConfiguration, passed to lumo::Game unchanged; configPath
-    // is the settings file.
+    // is the settings file, recordsPath the records file ("" keeps the records in memory).
     PendraGame(bool vsync, unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
-               const std::string& configPath = _PENDRA_CONFIG_FILE, bool saveConfiguration = true);
+               const std::string& configPath = _PENDRA_CONFIG_FILE, bool saveConfiguration = true,
+               const std::string& recordsPath = _PENDRA_RECORDS_FILE);
     // Stops the current state, then deletes the Gui, the page factory and the fonts, in that
     // order.
     ~PendraGame() override;
@@ -118,10 +122,20 @@ public:
     // The minigame's frame first, then the Gui over it.
     void OnStepGraphicsTime() override;
     void OnWindowResized(unsigned int width, unsigned int height) override;
+    // While the minigame runs, pauses it and opens the in-game menu as Escape does, unless the
+    // setting "gameplay_pausewhenunfocused" is off.
+    void OnFocusLost() override;
+    // Only the arena in play moves by itself; menus and the paused arena change through events.
+    bool IsAnimating() const override;
 
     // Counts the round in this session's tally and prints "round won (won W, lost L)" or
     // "round lost (won W, lost L)" with the new counts. The running minigame reports to it.
     void OnRoundEnded(e_SkirmoRoundOutcome outcome);
+    // The player's records per level, read at start; owned by the application.
+    SkirmoRecords* GetRecords() const;
+    // True the first time in a run: the hint that the pixel-perfect arena is faster is given once.
+    bool ClaimSlowFrameHint();
+
     // Rounds won and lost since the program started.
     unsigned int GetRoundsWon() const;
     unsigned int GetRoundsLost() const;
@@ -175,6 +189,8 @@ private:
     int selectedController = 0;
     unsigned int roundsWon = 0;
     unsigned int roundsLost = 0;
+    std::unique_ptr<SkirmoRecords> records;
+    bool slowFrameHintGiven = false;
 };
 
 #endif

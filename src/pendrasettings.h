@@ -10,6 +10,8 @@
 extern const char* const _SETTING_PAUSE_WHEN_UNFOCUSED;
 // Whether the arena shows the line of keys at its bottom; on by default.
 extern const char* const _SETTING_KEY_HINTS;
+// The defenders' level: "calm", "normal" (the default) or "fierce".
+extern const char* const _SETTING_DIFFICULTY;
 
 // Declares the game's settings in the game object's registry, once, before any of them is read.
 // A new setting of the game is one more declaration here, and a row on a Settings page.

@@ -13,42 +13,12 @@ namespace lumo {
 
 namespace {
 
-bool ParsePropertyLine(const std::string& line, std::string& key, std::string& value) {
-    std::string::size_type quotes[4];
-    std::string::size_type from = 0;
-    for (std::string::size_type& quote : quotes) {
-        quote = line.find('"', from);
-        if (quote == std::string::npos) {
-            return false;
-        }
-        from = quote + 1;
-    }
-    const std::string::size_type keyLength = quotes[1] - quotes[0] - 1;
-    const std::string::size_type valueLength = quotes[3] - quotes[2] - 1;
-    if (keyLength == 0 || valueLength == 0) {
-        return false;
-    }
-    key = line.substr(quotes[0] + 1, keyLength);
-    value = line.substr(quotes[2] + 1, valueLength);
-    return true;
-}
-
 // The format has no escape: a double quote or line break would split the entry into other
 // lines or entries when read back, and could overwrite the settings around it.
 bool IsWritableEntry(const std::pair<const std::string, std::string>& entry) {
     const char* const forbidden = "\"\r\n";
     return entry.first.find_first_of(forbidden) == std::string::npos &&
            entry.second.find_first_of(forbidden) == std::string::npos;
-}
-
-std::string FormatPropertyLines(const std::map<std::string, std::string>& properties) {
-    std::string text;
-    for (const auto& entry : properties) {
-        if (IsWritableEntry(entry)) {
-            text += '"' + entry.first + "\" \"" + entry.second + "\"\n";
-        }
-    }
-    return text;
 }
 
 // Reads the lines of path and prints why when it cannot; false when something exists at path
@@ -78,6 +48,36 @@ int FloorToInt(double value) {
 }
 
 }  // namespace
+
+bool ParsePropertyLine(const std::string& line, std::string& key, std::string& value) {
+    std::string::size_type quotes[4];
+    std::string::size_type from = 0;
+    for (std::string::size_type& quote : quotes) {
+        quote = line.find('"', from);
+        if (quote == std::string::npos) {
+            return false;
+        }
+        from = quote + 1;
+    }
+    const std::string::size_type keyLength = quotes[1] - quotes[0] - 1;
+    const std::string::size_type valueLength = quotes[3] - quotes[2] - 1;
+    if (keyLength == 0 || valueLength == 0) {
+        return false;
+    }
+    key = line.substr(quotes[0] + 1, keyLength);
+    value = line.substr(quotes[2] + 1, valueLength);
+    return true;
+}
+
+std::string FormatPropertyLines(const std::map<std::string, std::string>& properties) {
+    std::string text;
+    for (const auto& entry : properties) {
+        if (IsWritableEntry(entry)) {
+            text += '"' + entry.first + "\" \"" + entry.second + "\"\n";
+        }
+    }
+    return text;
+}
 
 const std::string Properties::emptyString;
 

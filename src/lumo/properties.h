@@ -12,6 +12,15 @@ namespace lumo {
 /// cannot be read or is not a regular file (then nothing is appended).
 void file_to_vector(std::string path, std::vector<std::string>& lines);
 
+/// Reads a line of the format "key" "value": the text between the first two double quotes and
+/// between the next two. False, leaving key and value unspecified, for a line with fewer than
+/// four double quotes or an empty key or value.
+bool ParsePropertyLine(const std::string& line, std::string& key, std::string& value);
+
+/// The lines SaveFile writes for these entries, in their order; entries whose key or value holds
+/// a double quote, CR or LF are left out.
+std::string FormatPropertyLines(const std::map<std::string, std::string>& properties);
+
 /// String keys to string values with typed getters; also the configuration file format,
 /// one property a line: "key" "value".
 class Properties {

@@ -10,7 +10,7 @@
 
 MainMenuPage::MainMenuPage(PendraGame* game, lumo::gui::Gui* gui,
                            std::shared_ptr<lumo::gui::PageData> pageData)
-    : Page(game, gui, PAGE_MAIN_MENU, std::move(pageData)) {
+    : Page(game, gui, PAGE_MAIN_MENU, std::move(pageData)), title(game, "Pendra") {
     auto panel = CreateMenuPanel(game, gui);
 
     auto start = CreateMenuButton(game, gui, "Start skirmo minigame");
@@ -18,8 +18,7 @@ MainMenuPage::MainMenuPage(PendraGame* game, lumo::gui::Gui* gui,
     panel->AddView(start);
 
     auto settings = CreateMenuButton(game, gui, "Settings");
-    settings->clickedSignal.connect(
-        [game] { game->RequestTransition(TRANSITION_OPEN_SETTINGS); });
+    settings->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_OPEN_SETTINGS); });
     panel->AddView(settings);
 
     auto exit = CreateMenuButton(game, gui, "Exit to DOS");
@@ -50,6 +49,15 @@ void MainMenuPage::GoSettingsPage() {
 void MainMenuPage::GoBack() {
     game->TriggerExitEvent();
     Page::GoBack();
+}
+
+void MainMenuPage::Draw() {
+    Page::Draw();
+    title.Draw();
+}
+
+const MenuTitle& MainMenuPage::GetTitle() const {
+    return title;
 }
 
 PendraGame* MainMenuPage::GetPendraGame() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lumo/gui/page.h"
+#include "menus/menutitle.h"
 
 class PendraGame;
 
@@ -24,6 +25,13 @@ public:
     void GoBack() override;
 
     PendraGame* GetPendraGame();
+
+    // The panel with "Pendra" above it.
+    void Draw() override;
+    const MenuTitle& GetTitle() const;
+
+private:
+    MenuTitle title;
 };
 
 #endif

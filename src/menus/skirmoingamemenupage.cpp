@@ -10,7 +10,9 @@
 
 SkirmoIngameMenuPage::SkirmoIngameMenuPage(PendraGame* game, lumo::gui::Gui* gui,
                                            std::shared_ptr<lumo::gui::PageData> pageData)
-    : Page(game, gui, PAGE_SKIRMO_INGAME_MENU, std::move(pageData)), skirmo(nullptr) {
+    : Page(game, gui, PAGE_SKIRMO_INGAME_MENU, std::move(pageData)),
+      skirmo(nullptr),
+      title(game, "Paused") {
     auto panel = CreateMenuPanel(game, gui);
 
     auto resume = CreateMenuButton(game, gui, "Resume game");
@@ -18,8 +20,7 @@ SkirmoIngameMenuPage::SkirmoIngameMenuPage(PendraGame* game, lumo::gui::Gui* gui
     panel->AddView(resume);
 
     auto exit = CreateMenuButton(game, gui, "Exit to main menu");
-    exit->clickedSignal.connect(
-        [game] { game->RequestTransition(TRANSITION_EXIT_TO_MAIN_MENU); });
+    exit->clickedSignal.connect([game] { game->RequestTransition(TRANSITION_EXIT_TO_MAIN_MENU); });
     panel->AddView(exit);
 
     // Escape resumes as "Resume game" does.
@@ -38,6 +39,15 @@ void SkirmoIngameMenuPage::SetSkirmo(SkirmoMinigame* skirmo) {
 
 SkirmoMinigame* SkirmoIngameMenuPage::GetSkirmo() const {
     return skirmo;
+}
+
+void SkirmoIngameMenuPage::Draw() {
+    Page::Draw();
+    title.Draw();
+}
+
+const MenuTitle& SkirmoIngameMenuPage::GetTitle() const {
+    return title;
 }
 
 PendraGame* SkirmoIngameMenuPage::GetPendraGame() {

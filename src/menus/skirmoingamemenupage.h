@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "lumo/gui/page.h"
+#include "menus/menutitle.h"
 
 class PendraGame;
 class SkirmoMinigame;
@@ -26,8 +27,13 @@ public:
 
     PendraGame* GetPendraGame();
 
+    // The panel with "Paused" above it.
+    void Draw() override;
+    const MenuTitle& GetTitle() const;
+
 private:
     SkirmoMinigame* skirmo;
+    MenuTitle title;
 };
 
 #endif

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <string>
 #include <limits>
+#include <string>
+
+#include <SDL.h>
 
 #include "lumo/angles.h"
 #include "lumo/enginesettings.h"
 #include "lumo/game.h"
 #include "lumo/gui/gui.h"
 #include "lumo/resourcefolder.h"
+#include "lumo/sdlrect.h"
 #include "lumo/utils.h"
 #include "menus/pagefactory.h"
 #include "menus/skirmoingamemenupage.h"
@@ -18,6 +21,8 @@
 #include "minigame_skirmo/skirmocomputercharactercontroller.h"
 #include "minigame_skirmo/skirmohud.h"
 #include "minigame_skirmo/skirmoplayercharactercontroller.h"
+#include "minigame_skirmo/skirmorecords.h"
+#include "minigame_skirmo/skirmoslowframes.h"
 #include "pendragame.h"
 #include "pendrasettings.h"
 #include "world/components.h"
@@ -51,15 +56,26 @@ const float _RESTING_SPEED = 1e-6f;         // m/s
 const char* const _FLOOR_PICTURE = "skirmo/floor.png";
 const char* const _PLAYER_SHEET = "skirmo/spritesheet_character_player.png";
 const char* const _ENEMY_SHEET = "skirmo/spritesheet_character_enemy.png";
+const char* const _MARKER_PICTURE = "skirmo/marker.png";
+// Over the character's head: its sprite is drawn 1.25 m up the screen's diagonal, about 34
+// internal pixels tall.
+const lumo::Vector2 _MARKER_OFFSET(-2.9f, -2.9f);  // metres
 const int _DEFENDER_COUNT = 3;
 
 const unsigned int _HUD_FONT_ID = 2;  // the 6 × 8 pixel font of the menus
 const unsigned int _BANNER_DURATION_MS = 1200;
+const unsigned int _GOAL_DURATION_MS = 2000;
+const std::array<float, 3> _GOAL_BANNER_COLOR = {0.8f, 0.95f, 1.0f};
 const std::array<float, 3> _WON_BANNER_COLOR = {1.0f, 0.85f, 0.3f};
 const std::array<float, 3> _LOST_BANNER_COLOR = {1.0f, 0.45f, 0.4f};
+const char* const _SLOW_FRAMES_NOTICE = "Faster: Settings > Display > Arena: Pixel-perfect";
+const unsigned int _SLOW_FRAMES_NOTICE_MS = 8000;
+// Black over the arena at this opacity halves its brightness while the game is paused.
+const Uint8 _PAUSE_DIM_ALPHA = 128;
 // A short knock on the player's hands when the attacker is hit.
 const float _HURT_RUMBLE_STRENGTH = 0.6f;
 const unsigned int _HURT_RUMBLE_MS = 200;
+
 std::string WalkKeysHint(const lumo::Bindings& bindings) {
     const unsigned int order[] = {ACTION_WALK_UP, ACTION_WALK_LEFT, ACTION_WALK_DOWN,
                                   ACTION_WALK_RIGHT};
@@ -84,7 +100,10 @@ std::string GetSkirmoKeyHint(const lumo::Bindings& bindings, bool controller) {
            ": dash   " + DescribeBinding(bindings, ACTION_PAUSE) + ": pause";
 }
 
-SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
+SkirmoMinigame::SkirmoMinigame(PendraGame* game)
+    : game(game),
+      difficulty(ParseDifficultyName(game->GetSettings().GetText(_SETTING_DIFFICULTY))
+                     .value_or(DIFFICULTY_NORMAL)) {
     CreateSystems();
     CreateCamera();
     CreateFloor();
@@ -92,6 +111,7 @@ SkirmoMinigame::SkirmoMinigame(PendraGame* game) : game(game) {
     interactionHandler = std::make_unique<SkirmoCharacterInteractionHandler>();
     physicsSystem->SetCollisionHandler(interactionHandler.get());
     CreateCharacters();
+    AddPlayerMarker();
     ResetCharacters();
     hud = std::make_unique<SkirmoHud>(game, _HUD_FONT_ID);
     // Both are read once a minigame; the Settings pages change them between minigames.
@@ -177,8 +197,13 @@ void SkirmoMinigame::CreateCharacters() {
     for (int i = 0; i < _DEFENDER_COUNT; ++i) {
         characters.push_back(std::make_unique<SkirmoCharacter>(
             game, stage.get(), TEAM_DEFENDER, lumo::ResourcePath(_ENEMY_SHEET), origin));
-        computerControllers.push_back(std::make_unique<SkirmoComputerCharacterController>(
-            game, this, characters.back().get()));
+        SkirmoCharacter* defender = characters.back().get();
+        const SkirmoDefenderTuning& tuning = GetDefenderTuning();
+        defender->SetWalkSpeed(tuning.walkSpeed);
+        defender->SetDashPeakSpeed(tuning.dashPeakSpeed);
+        defender->SetDashCooldown_ms(tuning.dashCooldown_ms);
+        computerControllers.push_back(
+            std::make_unique<SkirmoComputerCharacterController>(game, this, defender));
         interactionHandler->AddCharacter(characters.back().get());
     }
     for (auto& character : characters) {
@@ -186,6 +211,14 @@ void SkirmoMinigame::CreateCharacters() {
         self->moveStartedSignal.connect(
             [this, self](e_SkirmoMoveType type) { OnCharacterMoveStarted(*self, type); });
     }
+}
+
+// The marker rides on the attacker's entity, so it follows every move and every placement.
+void SkirmoMinigame::AddPlayerMarker() {
+    auto* marker = characters.front()->GetEntity()->AddComponent<MarkerComponent>();
+    marker->sprite = std::make_unique<lumo::Sprite>(game->GetSDLRenderer());
+    marker->sprite->LoadFile(lumo::ResourcePath(_MARKER_PICTURE), lumo::FILTER_NEAREST, 1, 1);
+    marker->offset = _MARKER_OFFSET;
 }
 
 // The player hears its own dashes (the defenders' would drown them) and every hit, and feels its
@@ -211,6 +244,11 @@ void SkirmoMinigame::StepPhysicsTime() {
     if (paused) {
         return;
     }
+    // Said once, as play begins; a round's ending replaces it.
+    if (playTime_ms == 0) {
+        hud->ShowBanner("Reach the centre!", _GOAL_BANNER_COLOR, _GOAL_DURATION_MS);
+    }
+    playTime_ms += game->GetPhysicsTimeStep_ms();
     StepActors();
     UpdateHint();
     hud->StepPhysicsTime(game->GetPhysicsTimeStep_ms());
@@ -226,8 +264,11 @@ void SkirmoMinigame::StepPhysicsTime() {
 
 void SkirmoMinigame::EndRound(e_SkirmoRoundOutcome outcome) {
     ResetCharacters();
+    const bool bestBeaten = game->GetRecords()->RecordRound(difficulty, outcome == ROUND_WON);
     roundEndedSignal(outcome);
-    if (outcome == ROUND_WON) {
+    if (bestBeaten) {
+        hud->ShowBanner("New best streak!", _WON_BANNER_COLOR, _BANNER_DURATION_MS);
+    } else if (outcome == ROUND_WON) {
         hud->ShowBanner("Centre reached!", _WON_BANNER_COLOR, _BANNER_DURATION_MS);
     } else {
         hud->ShowBanner("Knocked out!", _LOST_BANNER_COLOR, _BANNER_DURATION_MS);
@@ -261,17 +302,34 @@ bool SkirmoMinigame::IsHintShown() const {
     return hintShown;
 }
 
+unsigned int SkirmoMinigame::GetPlayTime_ms() const {
+    return playTime_ms;
+}
+
 void SkirmoMinigame::StepActors() {
     playerController->StepPhysicsTime();
-    for (auto& controller : computerControllers) {
-        controller->StepPhysicsTime();
-    }
+    StepDefenderControllers();
     for (auto& character : characters) {
         character->StepPhysicsTime();
     }
 }
 
+// Waiting defenders stand still whatever their controllers would want.
+void SkirmoMinigame::StepDefenderControllers() {
+    if (defenderWait_ms == 0) {
+        for (auto& controller : computerControllers) {
+            controller->StepPhysicsTime();
+        }
+        return;
+    }
+    defenderWait_ms -= std::min(defenderWait_ms, game->GetPhysicsTimeStep_ms());
+    for (SkirmoCharacter* defender : GetCharacters(TEAM_DEFENDER)) {
+        defender->SetInputDirection(lumo::Vector2(0.0f, 0.0f));
+    }
+}
+
 void SkirmoMinigame::StepGraphicsTime() {
+    WatchFrameTime();
     std::vector<SkirmoCharacter*> attackers = GetCharacters(TEAM_ATTACKER);
     lumo::Vector2 centre(0.0f, 0.0f);
     for (SkirmoCharacter* attacker : attackers) {
@@ -288,7 +346,39 @@ void SkirmoMinigame::StepGraphicsTime() {
     }
     stage->StepGraphicsTime();
     hud->SetTally(game->GetRoundsWon(), game->GetRoundsLost());
-    hud->Draw();
+    hud->SetLevel(GetDifficultyLabel(difficulty));
+    hud->SetBestStreak(game->GetRecords()->Get(difficulty).bestStreak);
+    hud->Draw(!paused);
+    if (paused) {
+        DimForPause();
+    }
+}
+
+// The smooth arena's frames over its first seconds of play: when they were slow, the player
+// learns once a run that the pixel-perfect arena is faster. Frames around a pause do not count.
+void SkirmoMinigame::WatchFrameTime() {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const bool watching = !paused && !frameWatchDone && !renderSystem->IsComposingPixelPerfect();
+    if (watching && lastFrameCounter != 0) {
+        frameTimes_ms.push_back(static_cast<double>(now - lastFrameCounter) * 1000.0 /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    lastFrameCounter = paused ? 0 : now;
+    if (watching && playTime_ms >= _SKIRMO_SLOW_FRAME_WATCH_MS) {
+        frameWatchDone = true;
+        if (AreFramesSlow(frameTimes_ms) && game->ClaimSlowFrameHint()) {
+            hud->ShowNotice(_SLOW_FRAMES_NOTICE, _SLOW_FRAMES_NOTICE_MS);
+        }
+        frameTimes_ms.clear();
+    }
+}
+
+void SkirmoMinigame::DimForPause() {
+    SDL_Renderer* renderer = game->GetSDLRenderer();
+    const SDL_Rect viewport = lumo::ToSDLRect(game->GetMainViewport());
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, _PAUSE_DIM_ALPHA);
+    SDL_RenderFillRect(renderer, &viewport);
 }
 
 void SkirmoMinigame::OnWindowResized(unsigned int width, unsigned int height) {
@@ -391,10 +481,19 @@ void SkirmoMinigame::ResetCharacters() {
         position->position = lumo::Vector2(_DEFENDER_START_RADIUS, 0.0f)
                                  .GetRotated(lumo::Random(0.0f, lumo::_TWO_PI));
     }
+    defenderWait_ms = GetDefenderTuning().startDelay_ms;
 }
 
 void SkirmoMinigame::StopSkirmo() {
     stopSignal();
+}
+
+e_SkirmoDifficulty SkirmoMinigame::GetDifficulty() const {
+    return difficulty;
+}
+
+const SkirmoDefenderTuning& SkirmoMinigame::GetDefenderTuning() const {
+    return ::GetDefenderTuning(difficulty);
 }
 
 Stage* SkirmoMinigame::GetStage() {

@@ -10,6 +10,7 @@
 #include "lumo/angles.h"
 #include "lumo/vector2.h"
 #include "minigame_skirmo/skirmocharacter.h"
+#include "minigame_skirmo/skirmodifficulty.h"
 
 namespace lumo {
 class Bindings;
@@ -76,7 +77,8 @@ public:
     // Drag and gravity on every moving entity.
     void ApplyPhysicsToActors();
     // Puts the attackers on a circle near the arena's edge, on the side they came from, and the
-    // defenders on a circle around the centre. Draws from the standard random generator.
+    // defenders on a circle around the centre, where they wait the level's start delay. Draws
+    // from the standard random generator.
     void ResetCharacters();
 
     // Raises stopSignal.
@@ -87,6 +89,12 @@ public:
     // The hint with the keys shows until the player first walks or dashes; never with the
     // setting "gameplay_keyhints" off.
     bool IsHintShown() const;
+    // Physics time the minigame has run unpaused, ms.
+    unsigned int GetPlayTime_ms() const;
+
+    // The defenders' level, the setting "gameplay_difficulty" when the minigame started.
+    e_SkirmoDifficulty GetDifficulty() const;
+    const SkirmoDefenderTuning& GetDefenderTuning() const;
 
     // Owned by the minigame.
     Stage* GetStage();
@@ -105,9 +113,13 @@ private:
     void CreateLight(const lumo::Vector2& position, float size, const std::array<float, 3>& color);
     void CreateCharacters();
     void StepActors();
+    void StepDefenderControllers();
     void EndRound(e_SkirmoRoundOutcome outcome);
     void OnCharacterMoveStarted(const SkirmoCharacter& character, e_SkirmoMoveType type);
     void UpdateHint();
+    void AddPlayerMarker();
+    void WatchFrameTime();
+    void DimForPause();
 
     PendraGame* game;
     std::unique_ptr<Stage> stage;
@@ -124,8 +136,18 @@ private:
     PositionComponent* cameraPosition = nullptr;
     // Metres.
     float arenaRadius = 16.0f;
+    e_SkirmoDifficulty difficulty;
+    // Play time the defenders still stand still after the last placement, ms.
+    unsigned int defenderWait_ms = 0;
     std::unique_ptr<SkirmoHud> hud;
     bool hintShown = true;
+    // Running physics steps times the step, ms.
+    unsigned int playTime_ms = 0;
+    // Wall time of the frames while the smooth arena was watched, ms.
+    std::vector<double> frameTimes_ms;
+    // The performance counter at the previous frame in play; 0 after a pause or before a frame.
+    uint64_t lastFrameCounter = 0;
+    bool frameWatchDone = false;
     // Whether a hit on the attacker rumbles the controller.
     bool rumbles = true;
 };

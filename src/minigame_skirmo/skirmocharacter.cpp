@@ -73,7 +73,11 @@ void AddCharacterAnimationSequences(lumo::AnimatedSprite& sprite) {
 
 SkirmoCharacter::SkirmoCharacter(lumo::Game* game, Stage* stage, e_SkirmoTeam team,
                                  const std::string& spriteSheet, const lumo::Vector2& startPosition)
-    : game(game), entity(new Entity()), team(team) {
+    : game(game),
+      entity(new Entity()),
+      team(team),
+      walkSpeed(_SKIRMO_PLAYERCHARACTER_MAX_VELOCITY),
+      dashPeakSpeed(_SKIRMO_DASH_PEAK_SPEED) {
     stage->AddAndManageEntity(entity);
     CreateComponents(spriteSheet, startPosition);
     activeMove = std::make_unique<SkirmoWalkMove>(lumo::Vector2(0.0f, 0.0f));
@@ -118,7 +122,7 @@ void SkirmoCharacter::StepPhysicsTime() {
     }
     if (activeMove->IsComplete()) {
         activeMove =
-            std::make_unique<SkirmoWalkMove>(inputDirection * _SKIRMO_PLAYERCHARACTER_MAX_VELOCITY);
+            std::make_unique<SkirmoWalkMove>(inputDirection * walkSpeed);
     }
     sprite->StepTime(step_ms);
 }
@@ -154,7 +158,7 @@ bool SkirmoCharacter::RequestDashMove(const lumo::Vector2& direction) {
         return false;
     }
     activeMove = std::make_unique<SkirmoDashMove>(direction.GetNormalized(GetFacingDirection()),
-                                                  GetCurrentMotionXY());
+                                                  GetCurrentMotionXY(), dashPeakSpeed);
     lastDashTime_ms = now_ms;
     moveStartedSignal(MOVE_DASH);
     return true;
@@ -167,6 +171,18 @@ bool SkirmoCharacter::RequestHurtMove(const lumo::Vector2& direction) {
     activeMove = std::make_unique<SkirmoHurtMove>(direction.GetNormalized(GetFacingDirection()));
     moveStartedSignal(MOVE_HURT);
     return true;
+}
+
+void SkirmoCharacter::SetWalkSpeed(float speed) {
+    walkSpeed = speed;
+}
+
+void SkirmoCharacter::SetDashPeakSpeed(float speed) {
+    dashPeakSpeed = speed;
+}
+
+void SkirmoCharacter::SetDashCooldown_ms(unsigned int cooldown_ms) {
+    dashCooldown_ms = cooldown_ms;
 }
 
 e_SkirmoMoveType SkirmoCharacter::GetActiveMoveType() const {

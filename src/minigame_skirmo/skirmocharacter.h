@@ -17,6 +17,9 @@ class Game;
 class Entity;
 class Stage;
 
+// Least physics time between the starts of two dashes of a character, unless set otherwise, ms.
+const unsigned int _SKIRMO_DASH_COOLDOWN_MS = 1200;
+
 enum e_SkirmoTeam { TEAM_ATTACKER = 0, TEAM_DEFENDER = 1 };
 
 // Animation kinds; the sprite's sequence for a kind and an eight-way direction d is 8 * kind + d.
@@ -71,6 +74,13 @@ public:
     bool RequestDashMove(const lumo::Vector2& direction);
     bool RequestHurtMove(const lumo::Vector2& direction);
 
+    // m/s at full input; 10 unless set. Takes effect when the next walk move starts.
+    void SetWalkSpeed(float speed);
+    // m/s at the middle of the character's dashes; 13 unless set.
+    void SetDashPeakSpeed(float speed);
+    // Least physics time between the starts of two dashes, ms; 1200 unless set.
+    void SetDashCooldown_ms(unsigned int cooldown_ms);
+
     e_SkirmoMoveType GetActiveMoveType() const;
     // Never null; owned by the character.
     SkirmoMove* GetActiveMove();
@@ -103,7 +113,10 @@ private:
     // Physics time in ms.
     unsigned int lastDashTime_ms = 0;
     // Least physics time between the starts of two dashes, in ms.
-    unsigned int dashCooldown_ms = 1200;
+    unsigned int dashCooldown_ms = _SKIRMO_DASH_COOLDOWN_MS;
+    // m/s.
+    float walkSpeed;
+    float dashPeakSpeed;
     // Owned by the entity's sprite component.
     lumo::AnimatedSprite* sprite = nullptr;
 };

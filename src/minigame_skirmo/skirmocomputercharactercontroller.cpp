@@ -13,7 +13,6 @@ const float _DEFENDER_PUSH_RADIUS = 5.0f;  // metres
 const float _DEFENDER_PUSH_EXPONENT = 2.0f;
 // Below this the pulls nearly cancel and the defender stands still rather than jitter.
 const float _LEAST_FORCE = 0.1f;
-const float _DASH_DISTANCE = 3.0f;  // metres
 
 const int _SPOT_ATTRACT = 0;
 const int _SPOT_REPEL = 1;
@@ -53,7 +52,8 @@ lumo::Vector2 CalculateDefenderForce(const lumo::Vector2& own, const lumo::Vecto
 
 SkirmoDefenderIntent DecideDefenderIntent(const lumo::Vector2& own, const lumo::Vector2& attacker,
                                           bool leading,
-                                          const std::vector<lumo::Vector2>& otherDefenders) {
+                                          const std::vector<lumo::Vector2>& otherDefenders,
+                                          float dashDistance) {
     const lumo::Vector2 zero(0.0f, 0.0f);
     SkirmoDefenderIntent intent;
     lumo::Vector2 force = CalculateDefenderForce(own, attacker, leading, otherDefenders);
@@ -61,7 +61,7 @@ SkirmoDefenderIntent DecideDefenderIntent(const lumo::Vector2& own, const lumo::
         intent.walkDirection = force.GetNormalized(zero);
     }
     lumo::Vector2 toTarget = attacker - own;
-    if (leading && toTarget.GetLength() < _DASH_DISTANCE) {
+    if (leading && toTarget.GetLength() < dashDistance) {
         intent.dash = true;
         intent.dashDirection = toTarget.GetNormalized(zero);
     }
@@ -80,7 +80,8 @@ void SkirmoComputerCharacterController::StepPhysicsTime() {
     // Exactly one defender leads: the one nearest to the attacker.
     const bool leading = minigame->GetClosestCharacter(TEAM_DEFENDER, attacker) == character;
     SkirmoDefenderIntent intent =
-        DecideDefenderIntent(own, attacker, leading, GetOtherDefenderPositions());
+        DecideDefenderIntent(own, attacker, leading, GetOtherDefenderPositions(),
+                             minigame->GetDefenderTuning().dashDistance);
     character->SetInputDirection(intent.walkDirection);
     if (intent.dash) {
         character->RequestDashMove(intent.dashDirection);

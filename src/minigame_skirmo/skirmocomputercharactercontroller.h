@@ -11,6 +11,10 @@ class Game;
 class SkirmoCharacter;
 class SkirmoMinigame;
 
+// The leading defender lunges when the attacker is closer than this, unless the level says
+// otherwise, metres.
+const float _SKIRMO_DEFENDER_DASH_DISTANCE = 3.0f;
+
 // What a defender asks of its character in one physics step.
 struct SkirmoDefenderIntent {
     lumo::Vector2 walkDirection;  // a unit vector or zero
@@ -26,10 +30,11 @@ lumo::Vector2 CalculateDefenderForce(const lumo::Vector2& own, const lumo::Vecto
                                      const std::vector<lumo::Vector2>& otherDefenders);
 
 // The defender's walk direction from its force, and a lunge at the attacker when it leads and
-// the attacker is close.
+// the attacker is closer than dashDistance (metres).
 SkirmoDefenderIntent DecideDefenderIntent(const lumo::Vector2& own, const lumo::Vector2& attacker,
                                           bool leading,
-                                          const std::vector<lumo::Vector2>& otherDefenders);
+                                          const std::vector<lumo::Vector2>& otherDefenders,
+                                          float dashDistance = _SKIRMO_DEFENDER_DASH_DISTANCE);
 
 // Steers one defender: towards the centre and the attacker, away from its fellow defenders, and
 // at the attacker in a dash when it is the defender nearest to it.

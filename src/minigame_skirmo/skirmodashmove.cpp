@@ -8,16 +8,17 @@
 namespace {
 const unsigned int _DASH_DURATION_MS = 800;
 const float _DASH_RESIDUAL_DECELERATION = 30.0f;  // m/s per second
-const float _DASH_PEAK_SPEED = 13.0f;             // m/s
 const float _DASH_LETHAL_START = 0.2f;            // fractions of the duration
 const float _DASH_LETHAL_END = 0.8f;
 }  // namespace
 
-SkirmoDashMove::SkirmoDashMove(const lumo::Vector2& direction, const lumo::Vector2& initialVelocity)
+SkirmoDashMove::SkirmoDashMove(const lumo::Vector2& direction, const lumo::Vector2& initialVelocity,
+                               float peakSpeed)
     : SkirmoMove(MOVE_DASH),
       direction(direction),
       initialVelocity(initialVelocity),
-      duration_ms(_DASH_DURATION_MS) {}
+      duration_ms(_DASH_DURATION_MS),
+      peakSpeed(peakSpeed) {}
 
 bool SkirmoDashMove::IsComplete() const {
     return duration_ms < GetElapsed_ms();
@@ -32,7 +33,7 @@ SkirmoMoveFrame SkirmoDashMove::CalculateNewSituation(const SkirmoMoveFrame&, co
     float t = static_cast<float>(e) / static_cast<float>(duration_ms);
     float shape = static_cast<float>(std::pow(std::sin(t * lumo::_PI), 5.0));
     SkirmoMoveFrame result;
-    result.velocity = residual + direction * shape * _DASH_PEAK_SPEED;
+    result.velocity = residual + direction * shape * peakSpeed;
     result.angle = direction.GetAngle();
     return result;
 }

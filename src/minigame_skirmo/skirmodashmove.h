@@ -3,11 +3,16 @@
 
 #include "minigame_skirmo/skirmomove.h"
 
+// Speed a dash adds at its middle, m/s.
+const float _SKIRMO_DASH_PEAK_SPEED = 13.0f;
+
 // A burst along a direction on top of the decaying velocity the character had when it began.
 class SkirmoDashMove : public SkirmoMove {
 public:
-    // direction: a unit vector; initialVelocity: the ground velocity at the start, m/s.
-    SkirmoDashMove(const lumo::Vector2& direction, const lumo::Vector2& initialVelocity);
+    // direction: a unit vector; initialVelocity: the ground velocity at the start, m/s;
+    // peakSpeed: what the burst adds at its middle, m/s.
+    SkirmoDashMove(const lumo::Vector2& direction, const lumo::Vector2& initialVelocity,
+                   float peakSpeed = _SKIRMO_DASH_PEAK_SPEED);
 
     bool IsComplete() const override;
     // Depends only on the dash's own elapsed time: the frame, input and step are ignored, so
@@ -23,6 +28,7 @@ private:
     lumo::Vector2 direction;
     lumo::Vector2 initialVelocity;
     unsigned int duration_ms;
+    float peakSpeed;
 };
 
 #endif

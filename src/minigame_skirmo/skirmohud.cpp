@@ -15,6 +15,8 @@ const Uint8 _STRIP_ALPHA = 150;
 const int _STRIP_PADDING = 2;  // internal pixels around the text
 const int _EDGE_MARGIN = 4;    // internal pixels from the picture's edge
 const int _BANNER_TOP = 56;    // internal pixels
+const int _LINE_SPACING = 14;  // internal pixels from one strip's top to the next one's
+const int _LINE_GAP = 6;       // internal pixels between strips side by side
 }  // namespace
 
 // One rendered line of text.
@@ -26,9 +28,24 @@ struct SkirmoHud::Line {
                           {color[0], color[1], color[2], 1.0f}, lumo::FILTER_NEAREST);
     }
 
+    int GetWidth() const { return static_cast<int>(sprite.GetWidth()); }
+    int GetHeight() const { return static_cast<int>(sprite.GetHeight()); }
+
     std::string text;
     lumo::Sprite sprite;
 };
+
+void SkirmoHud::TimedLine::Show(std::unique_ptr<Line> shown, unsigned int duration_ms) {
+    line = std::move(shown);
+    left_ms = duration_ms;
+}
+
+void SkirmoHud::TimedLine::Step(unsigned int step_ms) {
+    left_ms = left_ms > step_ms ? left_ms - step_ms : 0;
+    if (left_ms == 0) {
+        line.reset();
+    }
+}
 
 SkirmoHud::SkirmoHud(lumo::Game* game, unsigned int fontId) : game(game), fontId(fontId) {
     tally = std::make_unique<Line>(game, fontId, "Won 0  Lost 0", _TALLY_COLOR);
@@ -47,63 +64,107 @@ void SkirmoHud::SetTally(unsigned int won, unsigned int lost) {
                                    _TALLY_COLOR);
 }
 
+void SkirmoHud::SetLevel(const std::string& label) {
+    SetText(level, label, _TALLY_COLOR);
+}
+
+void SkirmoHud::SetBestStreak(unsigned int streak) {
+    SetText(bestStreak, "Best streak " + std::to_string(streak), _TALLY_COLOR);
+}
+
 void SkirmoHud::ShowBanner(const std::string& text, const std::array<float, 3>& color,
                            unsigned int duration_ms) {
-    banner = std::make_unique<Line>(game, fontId, text, color);
-    bannerLeft_ms = duration_ms;
+    banner.Show(std::make_unique<Line>(game, fontId, text, color), duration_ms);
+}
+
+void SkirmoHud::ShowNotice(const std::string& text, unsigned int duration_ms) {
+    notice.Show(std::make_unique<Line>(game, fontId, text, _HINT_COLOR), duration_ms);
 }
 
 void SkirmoHud::SetHint(const std::string& text) {
+    SetText(hint, text, _HINT_COLOR);
+}
+
+// Text sprites are made only when the text changes; an empty text removes the line.
+void SkirmoHud::SetText(std::unique_ptr<Line>& line, const std::string& text,
+                        const std::array<float, 3>& color) {
     if (text.empty()) {
-        hint.reset();
-    } else if (!hint || hint->text != text) {
-        hint = std::make_unique<Line>(game, fontId, text, _HINT_COLOR);
+        line.reset();
+    } else if (!line || line->text != text) {
+        line = std::make_unique<Line>(game, fontId, text, color);
     }
 }
 
 void SkirmoHud::StepPhysicsTime(unsigned int step_ms) {
-    bannerLeft_ms = bannerLeft_ms > step_ms ? bannerLeft_ms - step_ms : 0;
-    if (bannerLeft_ms == 0) {
-        banner.reset();
-    }
+    banner.Step(step_ms);
+    notice.Step(step_ms);
 }
 
-void SkirmoHud::Draw() {
+void SkirmoHud::Draw(bool playing) {
     const int width = game->GetInternalSize().x;
     const int height = game->GetInternalSize().y;
-    const int tallyLeft = width - _EDGE_MARGIN - static_cast<int>(tally->sprite.GetWidth());
+    const int tallyLeft = width - _EDGE_MARGIN - tally->GetWidth();
     DrawLine(*tally, lumo::SignedCoordinate(tallyLeft, _EDGE_MARGIN));
-    if (banner) {
-        DrawLine(*banner, CentredAt(*banner, width / 2, _BANNER_TOP));
+    if (level) {
+        const int levelLeft = tallyLeft - _LINE_GAP - level->GetWidth();
+        DrawLine(*level, lumo::SignedCoordinate(levelLeft, _EDGE_MARGIN));
+    }
+    if (bestStreak) {
+        const int left = width - _EDGE_MARGIN - bestStreak->GetWidth();
+        DrawLine(*bestStreak, lumo::SignedCoordinate(left, _EDGE_MARGIN + _LINE_SPACING));
+    }
+    if (banner.line) {
+        DrawLine(*banner.line, CentredAt(*banner.line, width / 2, _BANNER_TOP));
+    }
+    if (!playing) {
+        return;
+    }
+    const int hintTop = height - _EDGE_MARGIN - tally->GetHeight();
+    if (notice.line) {
+        DrawLine(*notice.line, CentredAt(*notice.line, width / 2, hintTop - _LINE_SPACING));
     }
     if (hint) {
-        const int top = height - _EDGE_MARGIN - static_cast<int>(hint->sprite.GetHeight());
-        DrawLine(*hint, CentredAt(*hint, width / 2, top));
+        DrawLine(*hint, CentredAt(*hint, width / 2, hintTop));
     }
 }
 
 bool SkirmoHud::IsBannerShown() const {
-    return banner != nullptr;
+    return banner.line != nullptr;
 }
 
 const std::string& SkirmoHud::GetBannerText() const {
-    static const std::string none;
-    return banner ? banner->text : none;
+    return TextOf(banner.line);
+}
+
+const std::string& SkirmoHud::GetNoticeText() const {
+    return TextOf(notice.line);
 }
 
 const std::string& SkirmoHud::GetHint() const {
+    return TextOf(hint);
+}
+
+const std::string& SkirmoHud::GetBestStreakText() const {
+    return TextOf(bestStreak);
+}
+
+const std::string& SkirmoHud::GetLevelText() const {
+    return TextOf(level);
+}
+
+const std::string& SkirmoHud::TextOf(const std::unique_ptr<Line>& line) {
     static const std::string none;
-    return hint ? hint->text : none;
+    return line ? line->text : none;
 }
 
 // Whole internal pixels, so that the pixel font stays crisp at every scale.
 lumo::SignedCoordinate SkirmoHud::CentredAt(const Line& line, int centreX, int top) const {
-    return lumo::SignedCoordinate(centreX - static_cast<int>(line.sprite.GetWidth()) / 2, top);
+    return lumo::SignedCoordinate(centreX - line.GetWidth() / 2, top);
 }
 
 void SkirmoHud::DrawLine(const Line& line, const lumo::SignedCoordinate& topLeft) {
-    const int w = static_cast<int>(line.sprite.GetWidth());
-    const int h = static_cast<int>(line.sprite.GetHeight());
+    const int w = line.GetWidth();
+    const int h = line.GetHeight();
     const lumo::SignedRectangle strip(topLeft.x - _STRIP_PADDING, topLeft.y - _STRIP_PADDING,
                                       w + 2 * _STRIP_PADDING, h + 2 * _STRIP_PADDING);
     const lumo::Rectangle context = game->InternalToContextRectangle(strip);

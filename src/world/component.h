@@ -9,7 +9,8 @@ enum e_ComponentType {
     COMPONENT_SPRITE = 3,
     COMPONENT_SHADOW = 4,
     COMPONENT_LIGHT = 5,
-    COMPONENT_CAMERA = 6
+    COMPONENT_CAMERA = 6,
+    COMPONENT_MARKER = 7
 };
 
 /// Base of every component record: data only, behaviour lives in the systems.

@@ -70,6 +70,20 @@ struct SpriteComponent : public Component {
     int32_t layer = 0;
 };
 
+/// A small picture the render system draws at the entity after the lighting pass, at full
+/// brightness, over every sprite and kept inside the picture, so that it stays visible in the
+/// dark and at the edge (a marker over the player's character, say).
+struct MarkerComponent : public Component {
+    /// The kind Entity::GetComponentIfExists<T>() looks for.
+    static constexpr e_ComponentType componentType = COMPONENT_MARKER;
+    MarkerComponent() : Component(componentType) {}
+
+    /// Owned; may be null (then nothing is drawn).
+    std::unique_ptr<lumo::Sprite> sprite;
+    /// Added to the entity position before projection, metres.
+    lumo::Vector2 offset;
+};
+
 /// A blob the render system draws on the ground under the entity.
 struct ShadowComponent : public Component {
     /// The kind Entity::GetComponentIfExists<T>() looks for.

@@ -1,5 +1,7 @@
 #include "world/rendersystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -37,6 +39,21 @@ lumo::Spatial WorldToScreenSpatial(const lumo::Spatial& spatial, const lumo::Rec
 // up the screen together under the isometric camera.
 lumo::Vector2 DisplacedPosition(const PositionComponent& position) {
     return position.position - lumo::Vector2(position.z, position.z);
+}
+
+// The nearest point to centre at which a box of the half size lies inside the viewport; the
+// viewport's centre when the box is larger than it.
+lumo::Vector2 KeepInside(const lumo::Vector2& centre, const lumo::Vector2& halfSize,
+                         const lumo::Rectangle& viewport) {
+    const auto keep = [](float value, float low, float high) {
+        return low > high ? (low + high) / 2.0f : std::clamp(value, low, high);
+    };
+    const float left = static_cast<float>(viewport.position.x);
+    const float top = static_cast<float>(viewport.position.y);
+    const float right = left + static_cast<float>(viewport.size.x);
+    const float bottom = top + static_cast<float>(viewport.size.y);
+    return lumo::Vector2(keep(centre.x, left + halfSize.x, right - halfSize.x),
+                         keep(centre.y, top + halfSize.y, bottom - halfSize.y));
 }
 
 // A stored value of 0 or below would make the sprite infinitely large.
@@ -127,18 +144,22 @@ void RenderSystem::CreateCompositionTarget() {
 void RenderSystem::DrawFrame() {
     const std::vector<Entity*> cameras =
         stage->GetEntitiesWithComponents({COMPONENT_POSITION, COMPONENT_CAMERA});
+    const CameraComponent* camera = nullptr;
+    const PositionComponent* cameraPosition = nullptr;
     if (!cameras.empty()) {
-        const CameraComponent& camera = *cameras.back()->GetComponentIfExists<CameraComponent>();
-        const PositionComponent& cameraPosition =
-            *cameras.back()->GetComponentIfExists<PositionComponent>();
-        DrawScene(camera, cameraPosition);
+        camera = cameras.back()->GetComponentIfExists<CameraComponent>();
+        cameraPosition = cameras.back()->GetComponentIfExists<PositionComponent>();
+        DrawScene(*camera, *cameraPosition);
         if (lightingEnabled && lightmap->HasSurface()) {
-            StampLights(camera, cameraPosition);
+            StampLights(*camera, *cameraPosition);
         }
     }
     // Without a camera the empty lightmap still tints the viewport.
     if (lightingEnabled && lightmap->HasSurface()) {
         RenderLightingResult();
+    }
+    if (camera != nullptr) {
+        DrawMarkers(*camera, *cameraPosition);
     }
 }
 
@@ -183,17 +204,45 @@ void RenderSystem::DrawEntity(Entity& entity, const CameraComponent& camera,
         DrawShadow(&camera, &cameraPosition, position, shadow->size, shadow->intensity);
     }
     const SpriteComponent* sprite = entity.GetComponentIfExists<SpriteComponent>();
-    if (sprite->sprite == nullptr) {
-        return;
+    if (sprite->sprite != nullptr) {
+        sprite->sprite->Draw(
+            ProjectSprite(*sprite->sprite, entity, sprite->offset, camera, cameraPosition));
     }
+}
+
+lumo::Spatial RenderSystem::ProjectSprite(const lumo::Sprite& sprite, const Entity& entity,
+                                          const lumo::Vector2& offset,
+                                          const CameraComponent& camera,
+                                          const PositionComponent& cameraPosition) const {
+    const PositionComponent* position = entity.GetComponentIfExists_const<PositionComponent>();
     lumo::Spatial world;
     // Turning the sprite with the camera keeps it upright on screen.
     world.rotation = camera.rotation;
-    world.position = DisplacedPosition(*position) + sprite->offset;
-    world.scale = lumo::Vector2(static_cast<float>(sprite->sprite->GetWidth()),
-                                static_cast<float>(sprite->sprite->GetHeight())) /
+    world.position = DisplacedPosition(*position) + offset;
+    world.scale = lumo::Vector2(static_cast<float>(sprite.GetWidth()),
+                                static_cast<float>(sprite.GetHeight())) /
                   PixelsPerMetre(entity);
-    sprite->sprite->Draw(WorldToScreenSpatial(world, GetDrawingViewport(), camera, cameraPosition));
+    return WorldToScreenSpatial(world, GetDrawingViewport(), camera, cameraPosition);
+}
+
+// After the lightmap, so the lighting neither darkens nor tints them; a marker that would leave
+// the picture stays at its edge.
+void RenderSystem::DrawMarkers(const CameraComponent& camera,
+                               const PositionComponent& cameraPosition) {
+    SDL_SetRenderDrawBlendMode(game->GetSDLRenderer(), SDL_BLENDMODE_BLEND);
+    const lumo::Rectangle viewport = GetDrawingViewport();
+    for (Entity* entity :
+         stage->GetEntitiesWithComponents({COMPONENT_POSITION, COMPONENT_MARKER})) {
+        const MarkerComponent* marker = entity->GetComponentIfExists<MarkerComponent>();
+        if (marker->sprite != nullptr) {
+            lumo::Spatial screen =
+                ProjectSprite(*marker->sprite, *entity, marker->offset, camera, cameraPosition);
+            const lumo::Vector2 halfSize(std::abs(screen.scale.x) / 2.0f,
+                                         std::abs(screen.scale.y) / 2.0f);
+            screen.position = KeepInside(screen.position, halfSize, viewport);
+            marker->sprite->Draw(screen);
+        }
+    }
 }
 
 void RenderSystem::DrawShadow(const CameraComponent* camera,

@@ -22,10 +22,11 @@ class Entity;
 class Stage;
 
 /// Draws the stage once per frame: shadows and sprites in isometric back-to-front order through
-/// the last camera entity, then darkens and tints the viewport with a lightmap built on the CPU
-/// and adds glows over the lights. With the configuration key "graphics_pixelperfect" at 1 the
-/// frame is composed at internal resolution in a target texture and copied to the viewport at
-/// the whole factor, which costs far less at large windows without a GPU.
+/// the last camera entity, then darkens and tints the viewport with a lightmap built on the CPU,
+/// adds glows over the lights and draws the markers on top, unlit and kept inside the picture. With
+/// the configuration key "graphics_pixelperfect" at 1 the frame is composed at internal resolution
+/// in a target texture and copied to the viewport at the whole factor, which costs far less at
+/// large windows without a GPU.
 class RenderSystem : public System {
 public:
     /// Neither is owned. Loads the engine pictures under res/engine/gfx relative to the working
@@ -80,6 +81,11 @@ private:
     void DrawScene(const CameraComponent& camera, const PositionComponent& cameraPosition);
     void DrawEntity(Entity& entity, const CameraComponent& camera,
                     const PositionComponent& cameraPosition);
+    // The screen placement of a sprite drawn at the entity, offset in metres.
+    lumo::Spatial ProjectSprite(const lumo::Sprite& sprite, const Entity& entity,
+                                const lumo::Vector2& offset, const CameraComponent& camera,
+                                const PositionComponent& cameraPosition) const;
+    void DrawMarkers(const CameraComponent& camera, const PositionComponent& cameraPosition);
     void StampLights(const CameraComponent& camera, const PositionComponent& cameraPosition);
 
     const lumo::Game* game;

@@ -161,3 +161,26 @@ TEST(MainMenuPage, HeldLeftButtonKeepsTheFocusOnThePressedButton) {
 }
 
 }  // namespace
+
+// The title is drawn in the band above the panel; the panel and its buttons stay where they were.
+TEST(MainMenuPage, ShowsTheGamesNameAboveThePanel) {
+    PendraTestGame game;
+    auto page = std::dynamic_pointer_cast<MainMenuPage>(game.GetGui()->GetActivePage());
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("Pendra", page->GetTitle().GetText());
+    SDL_Renderer* renderer = game.GetSDLRenderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    game.OnStepGraphicsTime();
+    // Two window pixels per internal pixel: the band is the 60 rows above the panel.
+    std::vector<uint8_t> band(640 * 60 * 3);
+    const SDL_Rect above{0, 0, 640, 60};
+    SDL_RenderReadPixels(renderer, &above, SDL_PIXELFORMAT_RGB24, band.data(), 640 * 3);
+    int lit = 0;
+    for (size_t k = 0; k < band.size(); k += 3) {
+        lit += band[k + 2] > 200 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(lumo::SignedRectangle(70, 30, 180, 120),
+              page->GetRoot()->GetSelectedView()->GetRectangle());
+}

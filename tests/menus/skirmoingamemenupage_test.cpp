@@ -139,3 +139,9 @@ TEST_F(SkirmoIngameMenuTest, MenuBuiltFromASnapshotResumesNothingUntilLinked) {
 }
 
 }  // namespace
+
+TEST_F(SkirmoIngameMenuTest, TheMenuIsTitledPausedAboveItsPanel) {
+    game.TapKey(SDLK_ESCAPE);
+    ASSERT_NE(nullptr, GetMenu());
+    EXPECT_EQ("Paused", GetMenu()->GetTitle().GetText());
+}

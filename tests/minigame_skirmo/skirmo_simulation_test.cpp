@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmotestgame.h"
@@ -89,4 +92,145 @@ TEST(SkirmoSimulation, ScriptedPlayStaysFiniteAndInsideTheArena) {
     EXPECT_GT(dashes, 5u);
     EXPECT_GT(hurts, 0u);
     EXPECT_GT(resets, 0u);
+}
+
+namespace {
+
+// FNV-1a over the bytes of every value fed to it.
+class TraceHash {
+public:
+    template <typename T>
+    void Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    void Add(const lumo::Vector2& v) {
+        Add(v.x);
+        Add(v.y);
+    }
+    unsigned long long Get() const { return hash; }
+
+private:
+    unsigned long long hash = 14695981039346656037ull;
+};
+
+struct Trace {
+    unsigned long long hash;
+    std::vector<e_SkirmoRoundOutcome> rounds;
+};
+
+// Every character's place, height, velocity, facing and move after each of 3000 steps, with the
+// keys of the script or none, and the round endings in order.
+Trace RecordTrace(bool scripted, const std::string& configText = "") {
+    SkirmoArena arena(20240601, configText);
+    SkirmoMinigame& minigame = *arena.minigame;
+    Trace trace;
+    TraceHash hash;
+    minigame.roundEndedSignal.connect(
+        [&trace](e_SkirmoRoundOutcome outcome) { trace.rounds.push_back(outcome); });
+    unsigned int step = 0;
+    arena.game.onPhysicsStep = [&] {
+        if (scripted) {
+            for (const auto& [key, held] : ScriptedKeys(step)) {
+                held ? arena.PressKey(key) : arena.ReleaseKey(key);
+            }
+            if (step == 725) {
+                minigame.Unpause();
+            }
+        }
+        minigame.StepPhysicsTime();
+        for (e_SkirmoTeam team : {TEAM_ATTACKER, TEAM_DEFENDER}) {
+            for (SkirmoCharacter* character : minigame.GetCharacters(team)) {
+                hash.Add(character->GetCurrentPositionXY());
+                hash.Add(SkirmoArena::PlaceOf(character)->z);
+                hash.Add(character->GetCurrentMotionXY());
+                hash.Add(character->GetFacingAngle());
+                hash.Add(static_cast<int>(character->GetActiveMoveType()));
+            }
+        }
+        ++step;
+    };
+    arena.game.RunUntilPhysicsTime(3000 * _STEP_MS);
+    trace.hash = hash.Get();
+    return trace;
+}
+
+}  // namespace
+
+// The defenders' default level is the minigame as it always was: the same places, speeds, moves
+// and round endings in every step, for a scripted player and for one who stands still.
+TEST(SkirmoSimulation, NormalLevelRepeatsTheRecordedGameStepForStep) {
+    const Trace scripted = RecordTrace(true);
+    EXPECT_EQ(10905668099988801778ull, scripted.hash);
+    EXPECT_EQ(std::vector<e_SkirmoRoundOutcome>({ROUND_LOST}), scripted.rounds);
+    const Trace still = RecordTrace(false);
+    EXPECT_EQ(14842549217413914192ull, still.hash);
+    EXPECT_EQ(std::vector<e_SkirmoRoundOutcome>(11, ROUND_LOST), still.rounds);
+}
+
+namespace {
+
+// Play time until the first round ends for a player who never touches a key, up to limit_ms;
+// limit_ms when none ends.
+unsigned int FirstRoundEndOfAStillPlayer(unsigned int seed, const char* level,
+                                         unsigned int limit_ms) {
+    SkirmoArena arena(seed, std::string("\"gameplay_difficulty\" \"") + level + "\"\n");
+    unsigned int ended_ms = limit_ms;
+    arena.minigame->roundEndedSignal.connect([&](e_SkirmoRoundOutcome) {
+        ended_ms = std::min(ended_ms, arena.game.GetPhysicsTime_ms());
+    });
+    arena.game.onPhysicsStep = [&] { arena.minigame->StepPhysicsTime(); };
+    arena.game.RunUntilPhysicsTime(limit_ms);
+    return ended_ms;
+}
+
+}  // namespace
+
+// Calm defenders wait 2 s after each placement and then come slowly: a new player who has not
+// found the keys yet keeps their place for 5 s, where the default level knocks them out sooner.
+TEST(SkirmoSimulation, AtCalmAPlayerStandingStillKeepsTheirPlaceForFiveSeconds) {
+    const unsigned int limit_ms = 5000;
+    unsigned int knockedOutAtNormal = 0;
+    for (unsigned int seed = 1; seed <= 30; ++seed) {
+        EXPECT_EQ(limit_ms, FirstRoundEndOfAStillPlayer(seed, "calm", limit_ms)) << seed;
+        knockedOutAtNormal += FirstRoundEndOfAStillPlayer(seed, "normal", limit_ms) < limit_ms;
+    }
+    EXPECT_GT(knockedOutAtNormal, 20u);
+}
+
+namespace {
+
+// Dashes the defenders start against the scripted player in 20 s of play.
+unsigned int DefenderDashesAgainstTheScript(unsigned int seed, const char* level) {
+    SkirmoArena arena(seed, std::string("\"gameplay_difficulty\" \"") + level + "\"\n");
+    unsigned int dashes = 0;
+    for (SkirmoCharacter* defender : arena.defenders) {
+        defender->moveStartedSignal.connect(
+            [&](e_SkirmoMoveType type) { dashes += type == MOVE_DASH ? 1 : 0; });
+    }
+    unsigned int step = 0;
+    arena.game.onPhysicsStep = [&] {
+        for (const auto& [key, held] : ScriptedKeys(step++)) {
+            if (key != SDLK_ESCAPE) {
+                held ? arena.PressKey(key) : arena.ReleaseKey(key);
+            }
+        }
+        arena.minigame->StepPhysicsTime();
+    };
+    arena.game.RunUntilPhysicsTime(20000);
+    return dashes;
+}
+
+}  // namespace
+
+TEST(SkirmoSimulation, FierceDefendersDashMoreOftenThanNormalOnes) {
+    unsigned int normal = 0;
+    unsigned int fierce = 0;
+    for (unsigned int seed = 1; seed <= 5; ++seed) {
+        normal += DefenderDashesAgainstTheScript(seed, "normal");
+        fierce += DefenderDashesAgainstTheScript(seed, "fierce");
+    }
+    EXPECT_GT(fierce, normal + normal / 5) << "normal " << normal;
 }

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include <SDL_image.h>
+
+#include "lumo/projection.h"
+#include "lumo/sdlhandles.h"
 #include "lumo/utils.h"
 #include "minigame_skirmo/skirmohud.h"
+#include "minigame_skirmo/skirmorecords.h"
 #include "minigame_skirmo/skirmotestgame.h"
 #include "world/physicssystem.h"
 
@@ -365,7 +370,8 @@ std::vector<uint8_t> ArenaPicture(const std::string& pixelPerfect) {
     SkirmoArena arena(7,
                       "\"graphics_resolution_custom_width\" \"320\"\n"
                       "\"graphics_resolution_custom_height\" \"180\"\n"
-                      "\"graphics_pixelperfect\" \"" + pixelPerfect + "\"\n");
+                      "\"graphics_pixelperfect\" \"" +
+                          pixelPerfect + "\"\n");
     SDL_Renderer* renderer = arena.game.GetSDLRenderer();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -394,5 +400,143 @@ TEST(SkirmoArenaPicture, PixelPerfectCompositionLooksLikeTheDefault) {
         EXPECT_LT(difference[channel] / pixels, kLargestMeanDifference) << channel;
         // Not two black pictures: the lit arena is there.
         EXPECT_GT(brightness[channel] / pixels, 10.0) << channel;
+    }
+}
+
+TEST_F(SkirmoMinigameTest, GoalBannerShowsForItsFirstTwoSecondsOfPlay) {
+    SkirmoHud* hud = minigame->GetHud();
+    ParkDefenders();
+    Place(attacker, lumo::Vector2(8.0f, 0.0f));
+    minigame->StepPhysicsTime();
+    EXPECT_EQ("Reach the centre!", hud->GetBannerText());
+    minigame->SetPaused(true);
+    for (int i = 0; i < 400; ++i) {
+        minigame->StepPhysicsTime();
+    }
+    minigame->SetPaused(false);
+    // 2000 ms are 250 steps of 8 ms, the first one included.
+    for (int i = 0; i < 248; ++i) {
+        Place(attacker, lumo::Vector2(8.0f, 0.0f));
+        minigame->StepPhysicsTime();
+    }
+    EXPECT_EQ("Reach the centre!", hud->GetBannerText());
+    minigame->StepPhysicsTime();
+    EXPECT_FALSE(hud->IsBannerShown());
+    EXPECT_EQ(250u * 8u, minigame->GetPlayTime_ms());
+}
+
+// A round's end is in the player's records at once; a streak that passes the best one before it
+// is announced instead of the centre, and the HUD shows the best streak.
+TEST_F(SkirmoMinigameTest, RoundsGoToTheRecordsAndABeatenBestStreakIsAnnounced) {
+    SkirmoRecords* records = game.GetRecords();
+    records->RecordRound(DIFFICULTY_NORMAL, true);
+    records->RecordRound(DIFFICULTY_NORMAL, false);
+    const char* banners[] = {"Centre reached!", "New best streak!", "Centre reached!"};
+    for (const char* banner : banners) {
+        ParkDefenders();
+        Place(attacker, lumo::Vector2(0.0f, 0.5f));
+        minigame->StepPhysicsTime();
+        EXPECT_EQ(banner, minigame->GetHud()->GetBannerText());
+    }
+    minigame->StepGraphicsTime();
+    EXPECT_EQ("Best streak 3", minigame->GetHud()->GetBestStreakText());
+    EXPECT_EQ("Normal", minigame->GetHud()->GetLevelText());
+    EXPECT_EQ(4u, SkirmoRecords("pendra.records").Get(DIFFICULTY_NORMAL).won);
+}
+
+namespace {
+
+const char* const _SMALL_WINDOW =
+    "\"graphics_resolution_custom_width\" \"320\"\n"
+    "\"graphics_resolution_custom_height\" \"180\"\n";
+
+// Mean of all channels of the window, 0..255.
+double MeanBrightness(SDL_Renderer* renderer, int width, int height) {
+    std::vector<uint8_t> picture(static_cast<size_t>(width * height * 3));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture.data(), width * 3);
+    double sum = 0.0;
+    for (uint8_t channel : picture) {
+        sum += channel;
+    }
+    return sum / static_cast<double>(picture.size());
+}
+
+}  // namespace
+
+TEST(SkirmoArenaPicture, PausedArenaIsDrawnAtHalfItsBrightnessWithoutTheHint) {
+    SkirmoArena arena(7, _SMALL_WINDOW);
+    SDL_Renderer* renderer = arena.game.GetSDLRenderer();
+    std::array<double, 2> brightness{};
+    for (bool paused : {false, true}) {
+        arena.minigame->SetPaused(paused);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        arena.minigame->StepGraphicsTime();
+        brightness[paused] = MeanBrightness(renderer, 320, 180);
+    }
+    EXPECT_NEAR(brightness[1] / brightness[0], 0.5, 0.08);
+    // The hint is still due once play goes on.
+    EXPECT_TRUE(arena.minigame->IsHintShown());
+}
+
+// Wherever the attacker goes, its marker is drawn in the arena's picture right over its head, at
+// every window size, in a green no defender wears and at full brightness.
+TEST(SkirmoPlayerMarker, FollowsTheAttackerAtEveryWindowSize) {
+    lumo::SurfacePointer markerPicture(IMG_Load("res/skirmo/marker.png"));
+    ASSERT_NE(nullptr, markerPicture);
+    const uint32_t fill = static_cast<const uint32_t*>(markerPicture->pixels)[2 * 13 + 6];
+    uint8_t fillRed, fillGreen, fillBlue;
+    SDL_GetRGB(fill, markerPicture->format, &fillRed, &fillGreen, &fillBlue);
+
+    const struct { int width, height; } sizes[] = {{320, 180}, {641, 361}, {1280, 720}};
+    for (const auto& size : sizes) {
+        SkirmoArena arena(7, "\"graphics_resolution_custom_width\" \"" +
+                                 std::to_string(size.width) +
+                                 "\"\n\"graphics_resolution_custom_height\" \"" +
+                                 std::to_string(size.height) + "\"\n");
+        const lumo::Rectangle viewport = arena.game.GetMainViewport();
+        const int ratio = static_cast<int>(arena.game.GetContextPixelsPerInternalPixel());
+        SDL_Renderer* renderer = arena.game.GetSDLRenderer();
+        // The last place is at the top of the picture, where the marker stays at the edge.
+        for (const lumo::Vector2& place :
+             {lumo::Vector2(10.0f, 0.0f), lumo::Vector2(-5.0f, 8.0f), lumo::Vector2(11.0f, 4.0f),
+              lumo::Vector2(-10.0f, -10.0f)}) {
+            for (size_t i = 0; i < arena.defenders.size(); ++i) {
+                SkirmoArena::Place(arena.defenders[i], lumo::Vector2(30.0f, 4.0f * i));
+            }
+            SkirmoArena::Place(arena.attacker, place);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            arena.minigame->StepGraphicsTime();
+
+            std::vector<uint8_t> picture(static_cast<size_t>(size.width * size.height * 3));
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture.data(),
+                                 size.width * 3);
+            double sumX = 0.0, sumY = 0.0, count = 0.0;
+            for (int y = 0; y < size.height; ++y) {
+                for (int x = 0; x < size.width; ++x) {
+                    const uint8_t* pixel = &picture[static_cast<size_t>((y * size.width + x) * 3)];
+                    if (pixel[0] == fillRed && pixel[1] == fillGreen && pixel[2] == fillBlue) {
+                        sumX += x;
+                        sumY += y;
+                        count += 1.0;
+                    }
+                }
+            }
+            // The arrow's fill: 11 + 9 + 7 + 5 + 3 + 1 less its outline, 25 internal pixels.
+            EXPECT_GE(count, 20.0 * ratio * ratio) << size.width << " " << place;
+            lumo::Camera camera;
+            camera.spatial.position = place * 0.5f;
+            camera.spatial.z = GetCameraZDistanceForSameSizedPixels(&arena.game) / 20.0f;
+            camera.spatial.rotation = -lumo::_PI / 4.0f;
+            camera.spatial.scale = lumo::Vector2(1.0f, 0.5f);
+            camera.fieldOfView = lumo::_HALF_PI;
+            lumo::Vector2 head =
+                lumo::WorldToScreenVector(place + lumo::Vector2(-2.9f, -2.9f), viewport, camera);
+            head.y = std::max(head.y, static_cast<float>(viewport.position.y + 3.5 * ratio));
+            // The fill sits a little above the arrow's middle.
+            EXPECT_NEAR(sumX / count, head.x, 1.5 * ratio) << size.width << " " << place;
+            EXPECT_NEAR(sumY / count, head.y, 3.0 * ratio) << size.width << " " << place;
+        }
     }
 }

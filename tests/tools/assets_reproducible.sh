@@ -24,6 +24,7 @@ pictures=(
     "skirmo/floor.png 720x360"
     "skirmo/spritesheet_character_player.png 512x256"
     "skirmo/spritesheet_character_enemy.png 512x256"
+    "skirmo/marker.png 13x7"
     "icons/pendra_16.png 16x16"
     "icons/pendra_32.png 32x32"
     "icons/pendra_48.png 48x48"

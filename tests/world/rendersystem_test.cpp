@@ -434,16 +434,16 @@ TEST_F(RenderSystemTest, PixelPerfectFrameIsTheInternalPictureScaledByTheWholeFa
         for (int y = 0; y < targetHeight; y += 3) {
             for (int x = 0; x < targetWidth; x += 3) {
                 const Rgba corner = ReadPixel(left + x * size.factor, top + y * size.factor);
-                const Rgba opposite = ReadPixel(left + (x + 1) * size.factor - 1,
-                                                top + (y + 1) * size.factor - 1);
+                const Rgba opposite =
+                    ReadPixel(left + (x + 1) * size.factor - 1, top + (y + 1) * size.factor - 1);
                 mismatches += corner != opposite ? 1 : 0;
             }
         }
         EXPECT_EQ(mismatches, 0);
         // The light falls on the picture, and the bars keep the clear colour.
-        EXPECT_NE(ReadPixel(left + targetWidth * size.factor / 2,
-                            top + targetHeight * size.factor / 2),
-                  Opaque(90, 90, 90));
+        EXPECT_NE(
+            ReadPixel(left + targetWidth * size.factor / 2, top + targetHeight * size.factor / 2),
+            Opaque(90, 90, 90));
         if (size.letterboxed) {
             ExpectPixelNear(0, 0, 90, 90, 90);
         }
@@ -472,4 +472,27 @@ TEST_F(RenderSystemTest, PixelPerfectTakesOnlyOne) {
                   c.printed);
         EXPECT_EQ(system->IsComposingPixelPerfect(), c.composes);
     }
+}
+
+TEST_F(RenderSystemTest, MarkerIsDrawnUnlitOverTheSpritesAndMovesWithItsEntity) {
+    Entity* entity =
+        AddSprite({0, 0}, 50, pictures.WriteFilled("red.png", 20, 20, Opaque(255, 0, 0)));
+    auto* marker = entity->AddComponent<MarkerComponent>();
+    marker->sprite = std::make_unique<lumo::Sprite>(game.GetSDLRenderer());
+    marker->sprite->LoadFile(pictures.WriteFilled("green.png", 10, 10, Opaque(0, 255, 0)),
+                             lumo::FILTER_NEAREST, 1, 1);
+    AddCamera({0, 0});
+
+    DrawFrameOver(Opaque(0, 0, 0));
+    // The sprite under the ambient tint, the marker over it at full brightness.
+    ExpectPixelNear(320, 180, 0, 255, 0);
+    ExpectPixelNear(335, 180, 12, 0, 0);
+
+    // One metre to the right, with the offset half a metre back.
+    entity->GetComponentIfExists<PositionComponent>()->position = lumo::Vector2(1.0f, 0.0f);
+    marker->offset = lumo::Vector2(-0.5f, 0.0f);
+    DrawFrameOver(Opaque(0, 0, 0));
+    ExpectPixelNear(340, 180, 0, 255, 0);
+    ExpectPixelNear(320, 180, 0, 0, 0);
+    ExpectPixelNear(375, 180, 12, 0, 0);
 }

@@ -14,6 +14,7 @@
 #include "floor.h"
 #include "icon.h"
 #include "lights.h"
+#include "marker.h"
 #include "sfx.h"
 
 namespace {
@@ -33,6 +34,7 @@ const std::vector<Picture>& GetPictures() {
          [] { return assetgen::DrawCharacterSheet(assetgen::e_Figure::FIGURE_PLAYER); }},
         {"skirmo/spritesheet_character_enemy.png",
          [] { return assetgen::DrawCharacterSheet(assetgen::e_Figure::FIGURE_DEFENDER); }},
+        {"skirmo/marker.png", assetgen::DrawPlayerMarker},
         {"icons/pendra_16.png", [] { return assetgen::DrawIcon(16); }},
         {"icons/pendra_32.png", [] { return assetgen::DrawIcon(32); }},
         {"icons/pendra_48.png", [] { return assetgen::DrawIcon(48); }},

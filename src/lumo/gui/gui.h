@@ -32,7 +32,8 @@ public:
     Gui(const Gui&) = delete;
     Gui& operator=(const Gui&) = delete;
 
-    /// Draws the active page's root at the screen's corner; nothing without a page.
+    /// Draws the active page (its root at the screen's corner, and what the page adds); nothing
+    /// without a page.
     void Draw();
     /// Derives at most one windowing event from two successive input states and delivers it, in a
     /// fresh event object each, to the views subscribed for that player. The recipients are taken
@@ -59,7 +60,7 @@ public:
     bool IsFocussed(std::shared_ptr<View> view) const;
 
     /// The released page is destroyed unless something else holds it; an empty pointer shows no
-    /// page. The page path is the pages' business.
+    /// page. The page path is the pages' business. Asks the game to draw the change.
     void SetActivePage(std::shared_ptr<Page> page);
     /// Empty while no page is shown.
     std::shared_ptr<Page> GetActivePage() const;

@@ -25,6 +25,10 @@ Page::~Page() {
     root.reset();
 }
 
+void Page::Draw() {
+    root->Draw(lumo::SignedCoordinate(0, 0));
+}
+
 // The rebuilt page pushes its own snapshot, so the entry it is built from is popped first; the
 // path then never holds the same visit twice.
 void Page::GoBack() {

@@ -30,6 +30,10 @@ public:
     /// page when the path is empty. Releases this page: nothing of it may be used afterwards.
     virtual void GoBack();
 
+    /// Draws the root at the screen's corner; a page that shows more than its views (a title, a
+    /// backdrop) draws it here around them.
+    virtual void Draw();
+
     /// The top of the page's view tree; the page holds it too.
     std::shared_ptr<Root> GetRoot();
 
