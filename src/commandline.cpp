@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lumo/windowsize.h"
+#include "pendrapicture.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ bool ApplySize(CommandLine& commandLine, const std::string& value) {
     unsigned long height = 0;
     if (x == value.npos || !ParseNumber(value.substr(0, x), 100000, width) ||
         !ParseNumber(value.substr(x + 1), 100000, height) ||
-        !lumo::IsUsableWindowSize(static_cast<int>(width), static_cast<int>(height))) {
+        !lumo::IsUsableWindowSize(static_cast<int>(width), static_cast<int>(height)) ||
+        width < _PENDRA_PICTURE_WIDTH || height < _PENDRA_PICTURE_HEIGHT) {
         return false;
     }
     commandLine.width = static_cast<unsigned int>(width);
@@ -112,6 +114,17 @@ bool ApplyBenchmark(CommandLine& commandLine, const std::string& value) {
         return false;
     }
     commandLine.benchmarkFrames = static_cast<unsigned int>(frames);
+    commandLine.benchmarkIdleSeconds.reset();
+    return true;
+}
+
+bool ApplyBenchmarkIdle(CommandLine& commandLine, const std::string& value) {
+    unsigned long seconds = 0;
+    if (!ParseNumber(value, 3600, seconds) || seconds == 0) {
+        return false;
+    }
+    commandLine.benchmarkIdleSeconds = static_cast<unsigned int>(seconds);
+    commandLine.benchmarkFrames.reset();
     return true;
 }
 
@@ -134,8 +147,8 @@ const std::vector<Option>& GetOptions() {
              c.displayMode = -1;
              return true;
          }},
-        {"size", '\0', VALUE_REQUIRED, "WIDTHxHEIGHT", "window size in pixels, e.g. 1280x720",
-         ApplySize},
+        {"size", '\0', VALUE_REQUIRED, "WIDTHxHEIGHT",
+         "window size in pixels, at least 320x180, e.g. 1280x720", ApplySize},
         {"config", '\0', VALUE_REQUIRED, "PATH", "read and write the settings in the file PATH",
          [](CommandLine& c, const std::string& value) {
              c.configPath = value;
@@ -155,6 +168,9 @@ const std::vector<Option>& GetOptions() {
         {"benchmark", '\0', VALUE_REQUIRED, "FRAMES",
          "run the arena for FRAMES frames, print their timing and exit (saves nothing)",
          ApplyBenchmark},
+        {"benchmark-idle", '\0', VALUE_REQUIRED, "SECS",
+         "time the untouched main menu's CPU use for SECS seconds and exit (saves nothing)",
+         ApplyBenchmarkIdle},
     };
     return options;
 }

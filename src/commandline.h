@@ -22,6 +22,9 @@ struct CommandLine {
     bool pixelPerfect = false;
     // Frames to measure in the arena, then exit; nothing is saved in that run.
     std::optional<unsigned int> benchmarkFrames;
+    // Seconds to measure the untouched main menu, then exit; nothing is saved in that run. Of
+    // the two benchmarks the last one given counts.
+    std::optional<unsigned int> benchmarkIdleSeconds;
 };
 
 struct CommandLineParse {

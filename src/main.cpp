@@ -7,6 +7,7 @@
 
 #include "commandline.h"
 #include "framebenchmark.h"
+#include "idlebenchmark.h"
 #include "lumo/fatalerror.h"
 #include "lumo/resourcefolder.h"
 #include "lumo/settingsfile.h"
@@ -85,23 +86,27 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const std::optional<unsigned int> benchmarkFrames = parse.commandLine.benchmarkFrames;
+    const std::optional<unsigned int> benchmarkIdleSeconds = parse.commandLine.benchmarkIdleSeconds;
+    const bool benchmark = benchmarkFrames || benchmarkIdleSeconds;
     std::string configPath = ChooseConfigPath(parse.commandLine);
     // A benchmark leaves the records alone as it leaves the settings.
-    const std::string recordsPath = benchmarkFrames ? "" : ChooseRecordsPath(configPath);
+    const std::string recordsPath = benchmark ? "" : ChooseRecordsPath(configPath);
     // A settings folder that cannot be made (a file in its place, no permission) costs the
     // player only the saving: the game starts with the defaults.
-    if (!benchmarkFrames && !lumo::CreateFolderOfFile(configPath)) {
+    if (!benchmark && !lumo::CreateFolderOfFile(configPath)) {
         configPath.clear();
     }
-    // 120 physics steps a second, and frames at the same rate; a benchmark runs unpaced and
-    // leaves the settings file as it was.
+    // 120 physics steps a second, and frames at the same rate; the arena benchmark runs unpaced,
+    // the idle one as a player's game runs, and both leave the settings file as it was.
     const unsigned int timeStep_ms = 1000 / 120;
-    PendraGame game(!benchmarkFrames, timeStep_ms, timeStep_ms, configPath, !benchmarkFrames,
+    PendraGame game(!benchmarkFrames, timeStep_ms, timeStep_ms, configPath, !benchmark,
                     recordsPath);
     ApplyCommandLineToGame(game, parse.commandLine);
     if (benchmarkFrames) {
         printf("%s\n",
                lumo::FormatFrameStatistics(RunFrameBenchmark(game, *benchmarkFrames)).c_str());
+    } else if (benchmarkIdleSeconds) {
+        printf("%s\n", FormatIdleStatistics(RunIdleBenchmark(game, *benchmarkIdleSeconds)).c_str());
     } else {
         game.Run();
     }

@@ -13,6 +13,7 @@
 #include "menus/skirmoingamemenupage.h"
 #include "minigame_skirmo/skirmo.h"
 #include "minigame_skirmo/skirmorecords.h"
+#include "pendrapicture.h"
 #include "pendrasettings.h"
 
 const char* const _PENDRA_CONFIG_FILE = "pendra.config";
@@ -45,7 +46,7 @@ PendraGame::PendraGame(bool vsync, unsigned int graphicsTimeStep_ms,
                  saveConfiguration),
       records(std::make_unique<SkirmoRecords>(recordsPath)) {
     SetWindowIcon(lumo::ResourcePath("icons/pendra_64.png"));
-    SetInternalResolution(320, 180);
+    SetInternalResolution(_PENDRA_PICTURE_WIDTH, _PENDRA_PICTURE_HEIGHT);
     CreateFont(1, lumo::ResourcePath(_PENDRA_RESOURCE_PROBE), 16);
     CreateFont(_MENU_FONT_ID, lumo::ResourcePath("fonts/bav_reg/BAVARG__.TTF"), 8);
     CreateFont(3, lumo::ResourcePath("fonts/katahdin/KatahdinRound.otf"), 16);
@@ -226,6 +227,17 @@ void PendraGame::OnWindowResized(unsigned int width, unsigned int height) {
     if (currentState == STATE_SKIRMO) {
         skirmo->OnWindowResized(width, height);
     }
+}
+
+void PendraGame::OnFocusLost() {
+    if (currentState == STATE_SKIRMO && !skirmo->IsPaused() &&
+        GetSettings().GetOnOff(_SETTING_PAUSE_WHEN_UNFOCUSED)) {
+        skirmo->Pause();
+    }
+}
+
+bool PendraGame::IsAnimating() const {
+    return currentState == STATE_SKIRMO && !skirmo->IsPaused();
 }
 
 lumo::Input PendraGame::GetPlayer0Input() const {

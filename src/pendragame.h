@@ -105,6 +105,11 @@ public:
     // The minigame's frame first, then the Gui over it.
     void OnStepGraphicsTime() override;
     void OnWindowResized(unsigned int width, unsigned int height) override;
+    // While the minigame runs, pauses it and opens the in-game menu as Escape does, unless the
+    // setting "gameplay_pausewhenunfocused" is off.
+    void OnFocusLost() override;
+    // Only the arena in play moves by itself; menus and the paused arena change through events.
+    bool IsAnimating() const override;
 
     // Counts the round in this session's tally and prints "round won (won W, lost L)" or
     // "round lost (won W, lost L)" with the new counts. The running minigame reports to it.

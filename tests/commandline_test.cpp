@@ -33,7 +33,8 @@ TEST(CommandLine, GoodArguments) {
         {{"--fullscreen", "--windowed"}, false, false, -1, 0, 0, ""},
         {{"--windowed", "--fullscreen=2"}, false, false, 2, 0, 0, ""},
         {{"--size", "800x600"}, false, false, std::nullopt, 800, 600, ""},
-        {{"--size=1x16384"}, false, false, std::nullopt, 1, 16384, ""},
+        {{"--size=320x16384"}, false, false, std::nullopt, 320, 16384, ""},
+        {{"--size", "320x180"}, false, false, std::nullopt, 320, 180, ""},
         {{"--config", "my settings.cfg"}, false, false, std::nullopt, 0, 0, "my settings.cfg"},
         {{"--config=a=b"}, false, false, std::nullopt, 0, 0, "a=b"},
         {{"--config", "--windowed"}, false, false, std::nullopt, 0, 0, "--windowed"},
@@ -57,6 +58,7 @@ struct RunCase {
     bool mute;
     bool pixelPerfect;
     std::optional<unsigned int> benchmarkFrames;
+    std::optional<unsigned int> benchmarkIdleSeconds = std::nullopt;
 };
 
 TEST(CommandLine, RunOptions) {
@@ -67,6 +69,11 @@ TEST(CommandLine, RunOptions) {
         {{"--benchmark", "300"}, false, false, 300},
         {{"--benchmark=1"}, false, false, 1},
         {{"--benchmark", "30", "--pixel-perfect", "--mute"}, true, true, 30},
+        {{"--benchmark-idle", "5"}, false, false, std::nullopt, 5},
+        {{"--benchmark-idle=3600", "--mute"}, true, false, std::nullopt, 3600},
+        // Of the two benchmarks the last one counts.
+        {{"--benchmark", "30", "--benchmark-idle", "5"}, false, false, std::nullopt, 5},
+        {{"--benchmark-idle", "5", "--benchmark", "30"}, false, false, 30, std::nullopt},
     };
     for (const RunCase& c : cases) {
         const CommandLineParse parse = ParseCommandLine(c.arguments);
@@ -75,6 +82,7 @@ TEST(CommandLine, RunOptions) {
         EXPECT_EQ(c.mute, parse.commandLine.mute);
         EXPECT_EQ(c.pixelPerfect, parse.commandLine.pixelPerfect);
         EXPECT_EQ(c.benchmarkFrames, parse.commandLine.benchmarkFrames);
+        EXPECT_EQ(c.benchmarkIdleSeconds, parse.commandLine.benchmarkIdleSeconds);
     }
 }
 
@@ -90,6 +98,10 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--size", "800"}, "bad value '800' for option --size"},
         {{"--size", "800x"}, "bad value '800x' for option --size"},
         {{"--size", "0x600"}, "bad value '0x600' for option --size"},
+        // Smaller than the picture of 320 × 180.
+        {{"--size", "100x100"}, "bad value '100x100' for option --size"},
+        {{"--size", "319x180"}, "bad value '319x180' for option --size"},
+        {{"--size", "320x179"}, "bad value '320x179' for option --size"},
         {{"--size", "16385x600"}, "bad value '16385x600' for option --size"},
         {{"--size", "-800x600"}, "bad value '-800x600' for option --size"},
         {{"--size", "8e2x600"}, "bad value '8e2x600' for option --size"},
@@ -104,6 +116,9 @@ TEST(CommandLine, BadArgumentsAreNamed) {
         {{"--benchmark", "x"}, "bad value 'x' for option --benchmark"},
         {{"--benchmark", "-5"}, "bad value '-5' for option --benchmark"},
         {{"--benchmark=1000000000"}, "bad value '1000000000' for option --benchmark"},
+        {{"--benchmark-idle"}, "option --benchmark-idle needs a value: SECS"},
+        {{"--benchmark-idle", "0"}, "bad value '0' for option --benchmark-idle"},
+        {{"--benchmark-idle", "3601"}, "bad value '3601' for option --benchmark-idle"},
         {{"game.sav"}, "unexpected argument 'game.sav'"},
         {{"--", "--help"}, "unexpected argument '--help'"},
         // The first problem is the one reported.
@@ -176,7 +191,7 @@ TEST(CommandLine, UsageListsEveryOptionAndVersionNamesTheProgram) {
     const std::string usage = GetUsage();
     for (const char* option : {"-h, --help", "-v, --version", "--fullscreen[=DISPLAY]",
                                "--windowed", "--size WIDTHxHEIGHT", "--config PATH", "--mute",
-                               "--pixel-perfect", "--benchmark FRAMES"}) {
+                               "--pixel-perfect", "--benchmark FRAMES", "--benchmark-idle SECS"}) {
         EXPECT_NE(std::string::npos, usage.find(option)) << option;
     }
     // "pendra X.Y.Z" and nothing after it.

@@ -178,6 +178,58 @@ TEST(PendraGame, MinigameStepsBeforeTheGuiTakesTheInput) {
     EXPECT_EQ(lumo::gui::BUTTON_PRESSED, FocussedButtonState(game));
 }
 
+// The window losing the focus while the minigame runs pauses it as Escape does, with the same
+// lines, unless the setting is off; on a menu or paused it changes nothing.
+TEST(PendraGame, FocusLossPausesTheMinigameAsEscapeDoes) {
+    std::string escapeLines;
+    {
+        PendraTestGame game;
+        game.TapKey(SDLK_RETURN);
+        game.PressKey(SDLK_ESCAPE);
+        escapeLines = PrintedBy([&] { game.OnStepPhysicsTime(); });
+    }
+    ASSERT_NE("", escapeLines);
+    const struct {
+        const char* config;
+        bool startArena;
+        bool pausedBefore;
+        bool paused;
+    } cases[] = {
+        {"", true, false, true},
+        {"\"gameplay_pausewhenunfocused\" \"1\"\n", true, false, true},
+        {"\"gameplay_pausewhenunfocused\" \"0\"\n", true, false, false},
+        {"", true, true, true},
+        {"", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.config) + (c.startArena ? " arena" : " menu") +
+                     (c.pausedBefore ? " paused" : ""));
+        PendraTestGame game(c.config);
+        if (c.startArena) {
+            game.TapKey(SDLK_RETURN);
+        }
+        if (c.pausedBefore) {
+            game.TapKey(SDLK_ESCAPE);
+        }
+        const auto pageBefore = game.GetGui()->GetActivePage();
+        SDL_Event focusLost;
+        SDL_zero(focusLost);
+        focusLost.type = SDL_WINDOWEVENT;
+        focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        PushSDLEvent(focusLost);
+        const std::string printed = PrintedBy([&] { game.PollEvents(); });
+        EXPECT_EQ(c.paused, game.GetSkirmo() != nullptr && game.GetSkirmo()->IsPaused());
+        if (c.paused && !c.pausedBefore) {
+            EXPECT_EQ(escapeLines, printed);
+            EXPECT_NE(nullptr, std::dynamic_pointer_cast<SkirmoIngameMenuPage>(
+                                   game.GetGui()->GetActivePage()));
+        } else {
+            EXPECT_EQ("", printed);
+            EXPECT_EQ(pageBefore, game.GetGui()->GetActivePage());
+        }
+    }
+}
+
 TEST(PendraGame, GuiIsDrawnOverTheMinigame) {
     PendraTestGame game;
     game.TapKey(SDLK_RETURN);
@@ -189,6 +241,46 @@ TEST(PendraGame, GuiIsDrawnOverTheMinigame) {
     EXPECT_EQ((Rgba{51, 63, 76, 255}), ReadRendererPixel(renderer, 2 * 160, 2 * 130));
     // Beside the panel the lit arena shows.
     EXPECT_NE((Rgba{0, 0, 0, 255}), ReadRendererPixel(renderer, 2 * 20, 2 * 90));
+}
+
+// Only the arena in play moves by itself; the menus and the paused arena change through events.
+TEST(PendraGame, OnlyTheArenaInPlayAnimates) {
+    PendraTestGame game;
+    EXPECT_FALSE(game.IsAnimating());
+    game.TapKey(SDLK_DOWN);
+    game.TapKey(SDLK_RETURN);
+    EXPECT_EQ(Ids({0, 1}), game.GetPagePathIds());
+    EXPECT_FALSE(game.IsAnimating());
+    game.TapKey(SDLK_ESCAPE);
+    game.TapKey(SDLK_RETURN);
+    ASSERT_EQ(STATE_SKIRMO, game.GetCurrentState());
+    EXPECT_TRUE(game.IsAnimating());
+    game.TapKey(SDLK_ESCAPE);
+    EXPECT_FALSE(game.IsAnimating());
+    game.TapKey(SDLK_RETURN);
+    EXPECT_TRUE(game.IsAnimating());
+}
+
+// An untouched menu or pause screen asks for no frame, however long it stands; a page that
+// appears without input, as when the minigame ends by itself, asks for one.
+TEST(PendraGame, IdleScreensAskForNoFrameAndAPageChangeForOne) {
+    PendraTestGame game;
+    game.PresentFrame();
+    for (int step = 0; step < 500; ++step) {
+        game.RunPhysicsStep();
+        ASSERT_FALSE(game.IsFrameDue()) << step;
+    }
+    game.TapKey(SDLK_RETURN);
+    game.TapKey(SDLK_ESCAPE);
+    game.PresentFrame();
+    for (int step = 0; step < 500; ++step) {
+        game.RunPhysicsStep();
+        ASSERT_FALSE(game.IsFrameDue()) << step;
+    }
+    game.GetSkirmo()->StopSkirmo();
+    game.OnStepPhysicsTime();
+    ASSERT_EQ(STATE_MAINMENU, game.GetCurrentState());
+    EXPECT_TRUE(game.IsFrameDue());
 }
 
 TEST(PendraGame, DeletesTheMinigameBeforeTheGui) {

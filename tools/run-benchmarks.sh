@@ -30,6 +30,20 @@ if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build_dir/bench/render_bench" ]
         --benchmark_report_aggregates_only=true || true
 fi
 
+# The untouched main menu as a player's game runs it (vsync, frame limiter): the processor time of
+# the whole program over 5 s, which drawing only on change keeps near zero.
+if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build_dir/pendra" ]; then
+    echo "== pendra --benchmark-idle 5 under Xvfb"
+    config=$(mktemp)
+    for size in 640x360 1920x1080; do
+        printf '%-10s ' "$size"
+        SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" \
+            "$build_dir/pendra" --config "$config" --size "$size" --mute \
+            --benchmark-idle 5 | grep '^idle ' || echo "failed"
+    done
+    rm -f "$config"
+fi
+
 # The real game frame by frame: the arena under scripted play, both compositions, three sizes.
 # A temporary settings file keeps the player's own out of it (the benchmark writes none anyway).
 if command -v xvfb-run >/dev/null 2>&1 && [ -x "$build_dir/pendra" ]; then

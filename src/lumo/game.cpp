@@ -4,14 +4,25 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
+#include "lumo/controllermappings.h"
 #include "lumo/enginesettings.h"
 #include "lumo/fatalerror.h"
 #include "lumo/mainloop.h"
 #include "lumo/resourcefile.h"
+#include "lumo/resourcefolder.h"
 
 namespace lumo {
+
+namespace {
+
+// The longest sleep of an idle main loop: the physics steps owed for it are made up on waking,
+// so this bounds their number (about 30 of 8 ms).
+const uint32_t _IDLE_WAIT_LIMIT_MS = 250;
+
+}  // namespace
 
 Game::Game(const std::string& configPath, const std::string& windowTitle, bool vsync,
            unsigned int graphicsTimeStep_ms, unsigned int physicsTimeStep_ms,
@@ -34,6 +45,7 @@ Game::Game(const std::string& configPath, const std::string& windowTitle, bool v
     StartSDL(windowTitle, width, height, vsync && settings->GetOnOff(_SETTING_VSYNC));
     ApplyConfiguredDisplayMode(width, height);
     srand(SDL_GetTicks());
+    LoadControllerMappingsFiles(configPath);
     OpenJoyControllers();
 }
 
@@ -64,6 +76,16 @@ void Game::ReadWindowSize(const std::string& configPath, int& width, int& height
            height);
 }
 
+// The game's own file first, so that the player's, loaded after it, wins for a controller both
+// name. The player's is the one beside the settings file.
+void Game::LoadControllerMappingsFiles(const std::string& configPath) const {
+    LoadControllerMappings(ResourcePath(_CONTROLLER_MAPPINGS_FILE));
+    if (!configPath.empty()) {
+        const std::filesystem::path folder = std::filesystem::path(configPath).parent_path();
+        LoadControllerMappings((folder / _CONTROLLER_MAPPINGS_FILE).string());
+    }
+}
+
 void Game::StartSDL(const std::string& windowTitle, int width, int height, bool vsync) {
     std::string failure;
     if (InitSDL(sdlContext, windowTitle, width, height, vsync, &failure) != 0) {
@@ -88,18 +110,46 @@ void Game::Run() {
     uint32_t frameStart_ms = now_ms;
     bool quit = false;
     while (!quit) {
-        SDL_RenderClear(sdlContext.renderer);
         quit = PollEvents();
         RunDuePhysicsSteps(now_ms);
-        const uint32_t delay_ms =
-            CalculateFrameLimiterDelay_ms(graphicsTimeStep_ms, frameStart_ms, SDL_GetTicks());
-        if (delay_ms > 0) {
-            SDL_Delay(delay_ms);
+        // A frame that shows nothing new is neither cleared nor drawn nor presented; the frame
+        // that sees a quit always is.
+        if (quit || IsFrameDue()) {
+            const uint32_t delay_ms =
+                CalculateFrameLimiterDelay_ms(graphicsTimeStep_ms, frameStart_ms, SDL_GetTicks());
+            if (delay_ms > 0) {
+                SDL_Delay(delay_ms);
+            }
+            SDL_RenderClear(sdlContext.renderer);
+            PresentFrame();
+        } else {
+            WaitForChange();
         }
-        PresentFrame();
         now_ms = SDL_GetTicks();
         frameStart_ms = now_ms;
     }
+}
+
+// Sleeps until an event comes, the awaited physics step is due or the idle limit has passed. The
+// frames skipped meanwhile would have run their physics steps before the events that end the
+// sleep were taken, so those steps run first, with the input as it was; the step due at waking
+// is left to the next frame, which runs it after taking the events, as a frame does.
+void Game::WaitForChange() {
+    const bool eventCame =
+        SDL_WaitEventTimeout(nullptr,
+                             static_cast<int>(TimeToWait_ms(presentOnChange.IsStepAwaited()))) == 1;
+    if (eventCame) {
+        // A running loop takes events when a physics step is due, so that the step sees them
+        // before a release in the next poll could undo a press.
+        SDL_Delay(TimeToWait_ms(true));
+    }
+    const uint32_t woke_ms = SDL_GetTicks();
+    RunDuePhysicsSteps(woke_ms > physicsTimeStep_ms ? woke_ms - physicsTimeStep_ms : 0);
+}
+
+uint32_t Game::TimeToWait_ms(bool untilNextStep) const {
+    return CalculateIdleWait_ms(SDL_GetTicks(), startTime_ms, physicsTimeStep_ms,
+                                physicsTimeStepsDone, untilNextStep, _IDLE_WAIT_LIMIT_MS);
 }
 
 void Game::PresentFrame() {
@@ -108,6 +158,20 @@ void Game::PresentFrame() {
     SDL_SetRenderDrawColor(sdlContext.renderer, 0, 0, 0, 255);
     SDL_SetRenderDrawBlendMode(sdlContext.renderer, SDL_BLENDMODE_NONE);
     SDL_RenderPresent(sdlContext.renderer);
+    presentOnChange.NoteFramePresented();
+    ++framesPresented;
+}
+
+void Game::RequestRedraw() {
+    presentOnChange.RequestRedraw();
+}
+
+bool Game::IsFrameDue() const {
+    return presentOnChange.IsFrameDue(IsAnimating());
+}
+
+unsigned int Game::GetFramesPresented() const {
+    return framesPresented;
 }
 
 // now_ms is the end of the previous frame, so the steps catch up with the clock as it was then.
@@ -123,6 +187,7 @@ void Game::RunPhysicsStep() {
     StepPhysicsTime();
     PostStepPhysicsTime();
     ++physicsTimeStepsDone;
+    presentOnChange.NotePhysicsStep();
 }
 
 bool Game::PollEvents() {
@@ -132,6 +197,7 @@ bool Game::PollEvents() {
     leftPressedThisPoll = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        presentOnChange.NoteEvent(event);
         // A quit does not stop the draining: the remaining events still reach the input state.
         quit = HandleEvent(event) || quit;
     }
@@ -169,6 +235,8 @@ bool Game::HandleEvent(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 WindowResizedCallback(static_cast<unsigned int>(event.window.data1),
                                       static_cast<unsigned int>(event.window.data2));
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                OnFocusLost();
             }
             return false;
         default:

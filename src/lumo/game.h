@@ -15,6 +15,7 @@
 #include "lumo/input.h"
 #include "lumo/joycontrollerslot.h"
 #include "lumo/pointerinput.h"
+#include "lumo/presentonchange.h"
 #include "lumo/properties.h"
 #include "lumo/sdlcontext.h"
 #include "lumo/sdlhandles.h"
@@ -33,7 +34,9 @@ bool IsFullscreenToggleKey(const SDL_Keysym& keysym);
 class Game {
 public:
     /// Loads the configuration from configPath, declares the engine's settings
-    /// (DeclareEngineSettings), opens the window and the controllers. The renderer waits for the
+    /// (DeclareEngineSettings), opens the window, loads the controller mappings files
+    /// (gamecontrollerdb.txt) of the resource folder and of configPath's folder, and opens the
+    /// controllers. The renderer waits for the
     /// display when vsync and the setting graphics_vsync are both on. An SDL start-up failure
     /// ends the process with status 1 after its message. Without
     /// saveConfiguration the file at configPath is only read, never written. An empty configPath
@@ -53,9 +56,25 @@ public:
     virtual void OnStepGraphicsTime() {}
     /// Context pixels; the viewport is already updated when it is called.
     virtual void OnWindowResized(unsigned int /*width*/, unsigned int /*height*/) {}
+    /// The window lost the keyboard focus to another window; called from PollEvents.
+    virtual void OnFocusLost() {}
+    /// True while the picture changes by itself from one frame to the next (play, an animation,
+    /// a text that times out): every frame is drawn then. While it is false the main loop draws
+    /// and presents only frames in which something may have changed (an event, the two physics
+    /// steps after it, RequestRedraw) and sleeps until the next event in between. The base
+    /// version is always true.
+    virtual bool IsAnimating() const { return true; }
 
     /// The main loop; returns after the frame in which a quit was seen.
     void Run();
+    /// For a change of the picture that no event caused, while IsAnimating is false: the current
+    /// frame, or outside a frame the next one, is drawn and presented.
+    void RequestRedraw();
+    /// True when the main loop draws and presents the frame now ending: the game animates, or
+    /// something may have changed since the last frame presented.
+    bool IsFrameDue() const;
+    /// Frames drawn and presented so far.
+    unsigned int GetFramesPresented() const;
     /// Drains the SDL event queue into the input and window state; true when a quit was seen. A
     /// key, controller button or left mouse button pressed and released within one poll stays
     /// pressed until the next physics step has run.
@@ -108,7 +127,7 @@ public:
     /// The id must be present; the font stays owned by the game object.
     TTF_Font* GetFont(int id) const;
 
-    /// Internal pixels; both must be above 0.
+    /// Internal pixels; both must be above 0. The window cannot be made smaller from then on.
     void SetInternalResolution(unsigned int width, unsigned int height);
     /// Borderless fullscreen on the display; saved in the configuration.
     void SetFullscreen(unsigned int display);
@@ -196,9 +215,13 @@ public:
 
 private:
     void ReadWindowSize(const std::string& configPath, int& width, int& height) const;
+    void LoadControllerMappingsFiles(const std::string& configPath) const;
     void StartSDL(const std::string& windowTitle, int width, int height, bool vsync);
     void ApplyConfiguredDisplayMode(unsigned int width, unsigned int height);
     void RunDuePhysicsSteps(uint32_t now_ms);
+    void WaitForChange();
+    // The idle limit, or with untilNextStep the time until the next physics step is due.
+    uint32_t TimeToWait_ms(bool untilNextStep) const;
     bool HandleEvent(const SDL_Event& event);
     void HandleKeyUpEvent(const SDL_Keysym& keysym);
     void HandleMouseButtonEvent(const SDL_MouseButtonEvent& event);
@@ -229,6 +252,8 @@ private:
     uint32_t windowedWidth = 0;
     uint32_t windowedHeight = 0;
     Rectangle mainViewport;  // context pixels
+    PresentOnChange presentOnChange;
+    unsigned int framesPresented = 0;
 
     // Mutable because a rumble, which callers see as const, records its effect id. SDL reports
     // controller events by instance id, which after a re-plug no longer matches a position here.

@@ -34,6 +34,8 @@ void Game::SetInternalResolution(unsigned int width, unsigned int height) {
     assert(width > 0 && height > 0);
     internalWidth = width;
     internalHeight = height;
+    // Below one context pixel per internal pixel the picture would be cut.
+    SDL_SetWindowMinimumSize(sdlContext.window, static_cast<int>(width), static_cast<int>(height));
     RecalculateViewport();
 }
 

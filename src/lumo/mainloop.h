@@ -15,6 +15,11 @@ uint32_t CalculatePhysicsStepsToRun(uint32_t now_ms, uint32_t startTime_ms, uint
 uint32_t CalculateFrameLimiterDelay_ms(uint32_t graphicsTimeStep_ms, uint32_t frameStart_ms,
                                        uint32_t now_ms);
 
+/// Milliseconds the main loop may sleep waiting for an event when it has no frame to draw: at
+/// most limit_ms, and while a physics step is awaited only until that step is due (0 when it is).
+uint32_t CalculateIdleWait_ms(uint32_t now_ms, uint32_t startTime_ms, uint32_t step_ms,
+                              uint32_t stepsDone, bool stepAwaited, uint32_t limit_ms);
+
 }  // namespace lumo
 
 #endif

@@ -4,7 +4,12 @@
  *                                 (WM_DELETE_WINDOW);
  *   xclient ping WINDOW SECONDS   sends the window a _NET_WM_PING and waits for the answer. The
  *                                 program answers while it reads its X events, so every event
- *                                 sent to it before (a key press) has reached it then.
+ *                                 sent to it before (a key press) has reached it then;
+ *   xclient cover WINDOW SECONDS  lays a white window over the window for that long and takes it
+ *                                 away again, as another program's window would pass over it: the
+ *                                 window then has to draw the uncovered part again;
+ *   xclient focusaway SECONDS     opens a small window of its own, gives it the input focus, as
+ *                                 a click into another program would, and keeps it for SECONDS.
  * Exit status: 0 done, 1 failure or no answer in time, 3 the window is gone. */
 #include <X11/Xlib.h>
 #include <stdio.h>
@@ -88,10 +93,55 @@ static int Ping(Display* display, Window window, double seconds) {
     return 3;
 }
 
+static int FocusAway(Display* display, double seconds) {
+    const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 32, 32, 0,
+                                             0, 0);
+    XSelectInput(display, other, StructureNotifyMask);
+    XMapWindow(display, other);
+    XEvent event;
+    do {
+        XNextEvent(display, &event);
+    } while (event.type != MapNotify);
+    XSetInputFocus(display, other, RevertToParent, CurrentTime);
+    XSync(display, False);
+    usleep((useconds_t)(seconds * 1e6));
+    return 0;
+}
+
+/* Without a window manager nothing keeps a covered window's pixels: the X server asks the window
+ * to draw the uncovered part again (an Expose event), and until it does the cover's white stays. */
+static int Cover(Display* display, Window window, double seconds) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || windowGone) {
+        return 3;
+    }
+    Window child;
+    int x = 0;
+    int y = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    XSetWindowAttributes settings;
+    settings.override_redirect = True;
+    settings.background_pixel = WhitePixel(display, DefaultScreen(display));
+    const Window cover = XCreateWindow(display, DefaultRootWindow(display), x, y,
+                                       (unsigned)attributes.width, (unsigned)attributes.height, 0,
+                                       CopyFromParent, InputOutput, CopyFromParent,
+                                       CWOverrideRedirect | CWBackPixel, &settings);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    usleep((useconds_t)(seconds * 1e6));
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "ping") != 0) ||
-        (strcmp(argv[1], "ping") == 0 && argc != 4)) {
-        fprintf(stderr, "usage: %s close WINDOW | ping WINDOW SECONDS\n", argv[0]);
+    const int focusAway = argc == 3 && strcmp(argv[1], "focusaway") == 0;
+    const int timed = argc == 4 && (strcmp(argv[1], "ping") == 0 || strcmp(argv[1], "cover") == 0);
+    if (!focusAway && !timed && !(argc == 3 && strcmp(argv[1], "close") == 0)) {
+        fprintf(stderr,
+                "usage: %s close WINDOW | ping WINDOW SECONDS | cover WINDOW SECONDS | "
+                "focusaway SECONDS\n",
+                argv[0]);
         return 1;
     }
     Display* display = XOpenDisplay(NULL);
@@ -102,12 +152,16 @@ int main(int argc, char** argv) {
     XSetErrorHandler(OnXError);
     const Window window = (Window)strtoul(argv[2], NULL, 0);
     int status;
-    if (strcmp(argv[1], "close") == 0) {
+    if (focusAway) {
+        status = FocusAway(display, atof(argv[2]));
+    } else if (strcmp(argv[1], "close") == 0) {
         SendProtocolMessage(display, window, XInternAtom(display, "WM_DELETE_WINDOW", False), 0);
         XSync(display, False);
         status = windowGone ? 3 : 0;
-    } else {
+    } else if (strcmp(argv[1], "ping") == 0) {
         status = Ping(display, window, atof(argv[3]));
+    } else {
+        status = Cover(display, window, atof(argv[3]));
     }
     XCloseDisplay(display);
     return status;

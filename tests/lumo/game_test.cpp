@@ -54,6 +54,50 @@ TEST(Game, StartTimeInTheFutureHoldsPhysicsBack) {
     EXPECT_EQ(0, game.physicsSteps);
 }
 
+// A game whose picture changes only through events.
+class StillTestGame : public TestGame {
+public:
+    StillTestGame() : TestGame("", 8, 8) {}
+    bool IsAnimating() const override { return false; }
+};
+
+Uint32 PushEventFromTimer(Uint32, void* event) {
+    PushSDLEvent(*static_cast<SDL_Event*>(event));
+    return 0;
+}
+
+// Drawn: the first frame, the frames of a key press and of the two physics steps after it, and
+// the frame of the quit; physics time goes on meanwhile. Drawing every frame would give 50.
+TEST(Game, StillPictureIsDrawnOnlyWhenSomethingMayHaveChanged) {
+    StillTestGame game;
+    SDL_Event key = MakeKeyEvent(SDL_KEYDOWN, SDLK_s);
+    SDL_Event quit;
+    SDL_zero(quit);
+    quit.type = SDL_QUIT;
+    const SDL_TimerID keyTimer = SDL_AddTimer(150, PushEventFromTimer, &key);
+    const SDL_TimerID quitTimer = SDL_AddTimer(400, PushEventFromTimer, &quit);
+    ASSERT_NE(0, keyTimer);
+    ASSERT_NE(0, quitTimer);
+    game.Run();
+    EXPECT_GE(game.graphicsSteps, 4);
+    EXPECT_LE(game.graphicsSteps, 8);
+    EXPECT_EQ(static_cast<unsigned int>(game.graphicsSteps), game.GetFramesPresented());
+    EXPECT_GE(game.physicsSteps, 45);
+    EXPECT_EQ(static_cast<unsigned int>(game.physicsSteps), game.GetPhysicsTimeStepsDone());
+}
+
+TEST(Game, RedrawRequestIsAnsweredByTheNextFramePresented) {
+    StillTestGame game;
+    game.PresentFrame();
+    EXPECT_FALSE(game.IsFrameDue());
+    game.RequestRedraw();
+    game.RunPhysicsStep();
+    EXPECT_TRUE(game.IsFrameDue());
+    game.PresentFrame();
+    EXPECT_FALSE(game.IsFrameDue());
+    EXPECT_EQ(2u, game.GetFramesPresented());
+}
+
 TEST(Game, PollEventsDropsKeyRepeats) {
     TestGame game;
     game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();

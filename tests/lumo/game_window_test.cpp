@@ -114,10 +114,10 @@ TEST(GameWindow, FullscreenToggleKeys) {
         bool toggles;
     };
     const Case cases[] = {
-        {SDLK_F11, KMOD_NONE, true},        {SDLK_RETURN, KMOD_LALT, true},
-        {SDLK_RETURN, KMOD_RALT, true},     {SDLK_KP_ENTER, KMOD_LALT, true},
-        {SDLK_RETURN, KMOD_NONE, false},    {SDLK_RETURN, KMOD_LCTRL, false},
-        {SDLK_F12, KMOD_NONE, false},       {SDLK_s, KMOD_LALT, false},
+        {SDLK_F11, KMOD_NONE, true},     {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_RALT, true},  {SDLK_KP_ENTER, KMOD_LALT, true},
+        {SDLK_RETURN, KMOD_NONE, false}, {SDLK_RETURN, KMOD_LCTRL, false},
+        {SDLK_F12, KMOD_NONE, false},    {SDLK_s, KMOD_LALT, false},
     };
     for (const Case& c : cases) {
         SDL_Keysym keysym;
@@ -129,7 +129,7 @@ TEST(GameWindow, FullscreenToggleKeys) {
 }
 
 // The way back from fullscreen restores the size the window had before, not the size it took in
-// fullscreen, which the configuration records as well.
+// fullscreen.
 TEST(GameWindow, ToggleGoesFullscreenAndBackToTheLastWindowedSize) {
     TestGame game(ConfigWithSize("500", "300"));
     game.GetKeyInput_nonconst().AddBasicKeysetToWatchlist();
@@ -151,6 +151,31 @@ TEST(GameWindow, ToggleGoesFullscreenAndBackToTheLastWindowedSize) {
     EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_width\" \"500\"\n"));
     // The toggle keys are the window's, not the game's: Return is not seen as pressed.
     EXPECT_FALSE(game.GetKeyInput().IsPressed(SDLK_RETURN));
+}
+
+// Quitting while fullscreen leaves the window's size in the file, so that the next start can
+// give the window back at that size.
+TEST(GameWindow, FullscreenKeepsTheWindowSizeInTheFile) {
+    TestGame game(ConfigWithSize("500", "300"));
+    game.SetFullscreen(0);
+    game.WindowResizedCallback(1024, 768);
+    EXPECT_EQ(Coordinate(1024, 768), game.GetContextSize());
+    EXPECT_EQ(Coordinate(500, 300), game.GetWindowedSize());
+    const std::string config = game.ReadConfigFile();
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_width\" \"500\"\n"));
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_custom_height\" \"300\"\n"));
+    EXPECT_NE(std::string::npos, config.find("\"graphics_resolution_fullscreendisplay\" \"0\"\n"));
+}
+
+TEST(GameWindow, WindowIsNeverSmallerThanTheInternalPicture) {
+    TestGame game;
+    game.SetInternalResolution(320, 180);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowMinimumSize(game.GetSDLWindow(), &width, &height);
+    EXPECT_EQ(Coordinate(320, 180), Coordinate(width, height));
+    game.SetWindowed(100, 400);
+    EXPECT_EQ(Coordinate(320, 400), WindowSize(game));
 }
 
 TEST(GameWindow, WindowIconLoadsOrReportsTheMissingFile) {

@@ -7,6 +7,7 @@
 namespace {
 
 using lumo::CalculateFrameLimiterDelay_ms;
+using lumo::CalculateIdleWait_ms;
 using lumo::CalculatePhysicsStepsToRun;
 
 TEST(MainLoop, PhysicsStepsCatchUpWithTheClock) {
@@ -58,6 +59,32 @@ TEST(MainLoop, FrameLimiterWaitsForTheRestOfTheGraphicsStep) {
                   CalculateFrameLimiterDelay_ms(c.graphicsTimeStep_ms, c.frameStart_ms, c.now_ms))
             << "step " << c.graphicsTimeStep_ms << ", start " << c.frameStart_ms << ", now "
             << c.now_ms;
+    }
+}
+
+TEST(MainLoop, IdleWaitEndsWhenTheAwaitedPhysicsStepIsDue) {
+    struct Case {
+        uint32_t now_ms;
+        uint32_t startTime_ms;
+        uint32_t stepsDone;
+        bool stepAwaited;
+        uint32_t expected;
+    };
+    // 8 ms steps, a 250 ms limit.
+    const Case cases[] = {
+        {1003, 1000, 0, false, 250},  // nothing awaited: the limit
+        {1003, 1000, 0, true, 5},     // the first step is due at 1008
+        {1008, 1000, 0, true, 0},     // due now
+        {1050, 1000, 2, true, 0},     // steps overdue: no sleep
+        {1050, 1000, 6, true, 6},     // the seventh step is due at 1056
+        {1000, 1500, 0, true, 250},   // a start in the future, capped at the limit
+        {1000, 1010, 0, true, 18},    // ... and when it is near
+        {0xFFFFFFF0, 0, 0x1FFFFFFD, true, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.expected, CalculateIdleWait_ms(c.now_ms, c.startTime_ms, 8, c.stepsDone,
+                                                   c.stepAwaited, 250))
+            << "now " << c.now_ms << ", start " << c.startTime_ms << ", done " << c.stepsDone;
     }
 }
 

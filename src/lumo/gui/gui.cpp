@@ -103,6 +103,10 @@ bool Gui::IsFocussed(std::shared_ptr<View> view) const {
 
 void Gui::SetActivePage(std::shared_ptr<Page> page) {
     activePage = std::move(page);
+    // A page may change without input, e.g. when a game ends by itself.
+    if (game != nullptr) {
+        game->RequestRedraw();
+    }
 }
 
 std::shared_ptr<Page> Gui::GetActivePage() const {

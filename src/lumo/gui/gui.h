@@ -60,7 +60,7 @@ public:
     bool IsFocussed(std::shared_ptr<View> view) const;
 
     /// The released page is destroyed unless something else holds it; an empty pointer shows no
-    /// page. The page path is the pages' business.
+    /// page. The page path is the pages' business. Asks the game to draw the change.
     void SetActivePage(std::shared_ptr<Page> page);
     /// Empty while no page is shown.
     std::shared_ptr<Page> GetActivePage() const;
