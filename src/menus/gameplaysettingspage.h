@@ -5,7 +5,8 @@
 
 #include "menus/settingssubpage.h"
 
-// The Gameplay page: "Pause when unfocused" and "Key hints", each On or Off.
+// The Gameplay page: "Pause when unfocused" and "Key hints", each On or Off, and "Defenders":
+// Calm, Normal or Fierce.
 class GameplaySettingsPage : public SettingsSubPage {
 public:
     // game and gui: not owned. Subscribes the page's root for player 0.

@@ -19,7 +19,13 @@ static_assert(SDL_VERSION_ATLEAST(2, 0, 4), "the light stamps need SDL 2.0.4 or 
 
 Lightmap::Lightmap(SDL_Renderer* renderer) : renderer(renderer) {
     glowSprite = std::make_unique<lumo::Sprite>(renderer);
-    glowSprite->LoadFile(lumo::ResourcePath("engine/gfx/highlight.png"), lumo::FILTER_BEST, 1, 1);
+    const std::string glowPicture = lumo::ResourcePath("engine/gfx/highlight.png");
+    glowSprite->LoadFile(glowPicture, lumo::FILTER_BEST, 1, 1);
+    // The glow's see-through corners add nothing, so they are not drawn.
+    const lumo::PictureLoading glow = lumo::LoadPicture(glowPicture, lumo::_MAX_PICTURE_SIDE);
+    if (glow.surface) {
+        glowSpans = lumo::FindVisibleTexelSpans(glow.surface.get());
+    }
     const std::string stampPicture = lumo::ResourcePath("engine/gfx/light.png");
     lumo::PictureLoading stamp = lumo::LoadPicture(stampPicture, lumo::_MAX_PICTURE_SIDE);
     if (!stamp.surface) {
@@ -113,7 +119,7 @@ void Lightmap::DrawGlows() {
             lumo::ToSDLRect(GetGlowRectangle(light.position, light.radius));
         const std::array<uint8_t, 3> modulation = GetGlowColorModulation(light.color);
         SDL_SetTextureColorMod(glow, modulation[0], modulation[1], modulation[2]);
-        lumo::RenderCopyClipped(renderer, glow, source, destination);
+        lumo::RenderCopyVisible(renderer, glow, glowSpans, source, destination);
     }
     SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(glow, 255, 255, 255);

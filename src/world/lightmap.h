@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "lumo/clippedcopy.h"
 #include "lumo/coordinate.h"
 #include "lumo/sdlhandles.h"
 #include "lumo/sprite.h"
@@ -67,6 +68,8 @@ private:
     lumo::TexturePointer texture;
     lumo::SurfacePointer stampImage;
     std::unique_ptr<lumo::Sprite> glowSprite;
+    // Where the glow picture shows, row by row.
+    std::vector<lumo::TexelSpan> glowSpans;
     std::vector<LightQueueEntry> queue;
 };
 

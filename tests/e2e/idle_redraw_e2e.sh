@@ -31,7 +31,7 @@ expect_slots "main menu" "$FOCUSSED" "$IDLE" "$IDLE"
 
 press settings Down Return
 expect_still settings
-expect_slots "Settings" "$FOCUSSED" "$IDLE" "$PANEL"
+expect_slots "Settings" "$FOCUSSED" "$IDLE" "$IDLE" "$IDLE" "$IDLE" "$IDLE"
 
 press back Escape
 press arena Return

@@ -32,8 +32,9 @@ expect_saved '"graphics_resolution_custom_width" "960"' "Window size"
 expect_saved '"graphics_resolution_custom_height" "540"' "Window size"
 [ "$(window_size "$WINDOW")" = "960x540" ] || fail "the window is $(window_size "$WINDOW")"
 
-# Controls: rumble off. Gameplay: key hints off; pausing when unfocused stays on.
-press controls Escape Down Down Down Return Down Left
+# Controls: rumble off (below the eight binding rows and "Menus"). Gameplay: key hints off;
+# pausing when unfocused stays on.
+press controls Escape Down Down Down Return Down Down Down Down Down Down Down Down Down Left
 expect_saved '"input_player0_rumble" "0"' "Rumble"
 press gameplay Escape Up Up Return Down Left
 expect_saved '"gameplay_keyhints" "0"' "Key hints"

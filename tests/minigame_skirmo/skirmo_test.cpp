@@ -331,6 +331,14 @@ TEST(SkirmoKeyHint, NamesTheBoundKeysOrButtons) {
     }
 }
 
+TEST(SkirmoMinigame, KeyHintsOffShowNoHint) {
+    SkirmoArena arena(1, "\"gameplay_keyhints\" \"0\"\n");
+    EXPECT_FALSE(arena.minigame->IsHintShown());
+    EXPECT_EQ("", arena.minigame->GetHud()->GetHint());
+    arena.minigame->StepPhysicsTime();
+    EXPECT_EQ("", arena.minigame->GetHud()->GetHint());
+}
+
 // The banner counts running steps only, so a pause does not use it up.
 TEST_F(SkirmoMinigameTest, BannerAfterARoundEndingLastsItsTimeOfPlay) {
     SkirmoHud* hud = minigame->GetHud();
